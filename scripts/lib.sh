@@ -1,0 +1,52 @@
+# Shared steps of the run and test commands. Sourced, not run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+
+say() { printf '\n==> %s\n' "$*"; }
+
+# Installs the Debian packages that are missing (as root, with apt-get). wine32 is never installed:
+# the 32-bit loader cannot run on these machines.
+ensure_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        say "All needed packages are installed"
+        return
+    fi
+    say "Installing missing packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-w64-x86-64-posix
+                  gcc-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation2)
+
+build_windows() {
+    say "Building the Windows program (mingw-w64) in build/win"
+    cmake -S "$ROOT" -B "$ROOT/build/win" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$ROOT/build/win" -j"$(nproc)"
+}
+
+# Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or
+# Gecko and without dialogs, and puts our stand-in for c:\command.com into it unless it has one.
+make_prefix() {
+    local prefix=$1
+    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$prefix/system.reg" ]; then
+        say "Creating the Wine prefix $prefix"
+        mkdir -p "$prefix"
+        wineboot --init >/dev/null 2>&1 || true
+        wineserver -w
+    fi
+    local stand_in="$ROOT/build/win/tools/command_com/command_com.exe"
+    if [ ! -e "$prefix/drive_c/command.com" ] && [ -f "$stand_in" ]; then
+        say "Installing the command interpreter stand-in as c:\\command.com in the prefix"
+        cp "$stand_in" "$prefix/drive_c/command.com"
+    fi
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds both builds and runs every test: the native tests (with sanitizers), then the Windows
+# tests under Wine in a fresh prefix, with Xvfb as the display.
+source "$(dirname "$0")/lib.sh"
+
+ensure_packages "${WINDOWS_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+
+say "Building the native build in build/native"
+cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$ROOT/build/native" -j"$(nproc)"
+
+say "Running the native tests"
+native_rc=0
+ctest --test-dir "$ROOT/build/native" --output-on-failure -j"$(nproc)" || native_rc=$?
+
+build_windows
+
+prefix="$ROOT/build/win/wineprefix"
+rm -rf "$prefix"
+make_prefix "$prefix"
+
+say "Starting Xvfb"
+display=99
+while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+sleep 1
+
+say "Running the Windows tests under Wine"
+wine_rc=0
+ctest --test-dir "$ROOT/build/win" --output-on-failure || wine_rc=$?
+
+say "Native tests: $([ $native_rc -eq 0 ] && echo passed || echo FAILED); Windows tests under Wine: $([ $wine_rc -eq 0 ] && echo passed || echo FAILED)"
+[ $native_rc -eq 0 ] && [ $wine_rc -eq 0 ]

@@ -1,0 +1,76 @@
+// The main page's "OK": the BIOS-type probe and the handover to the first work page of the mode.
+#include <memory>
+
+#include "form1.h"
+#include "form2.h"
+#include "form6.h"
+#include "forms/app.h"
+#include "platform/services.h"
+
+namespace wizard {
+
+using forms::OnErrorResumeNext;
+using forms::the;
+
+namespace {
+
+// From the first open of the result file on, a failing step is passed over and the handler goes
+// on with the next one.
+void resumeNext(const std::function<void()>& step) { (void)OnErrorResumeNext(step); }
+
+std::string probeCommandLine(const std::string& installDir) {
+    return "c:\\command.com /c \"" + installDir + "\"\\utility\\proj0000.bat \"" + installDir + "\"";
+}
+
+}  // namespace
+
+void Form1::Command1_Click() {
+    platform::Services& os = platform::services();
+    os.Shell(probeCommandLine(os.AppPath()), platform::window_style::Hide);
+
+    // Wait until the result file exists, opens and yields at least one character. The wait has
+    // no time limit; between its tests it pauses briefly, repainting the windows but taking no input.
+    const std::string resultFile = os.AppPath() + "\\utility\\BVersion.txt";
+    std::unique_ptr<platform::TextStream> stream;
+    std::string result;
+    bool trapOn = false;
+    for (;;) {
+        while (!os.FileExists(resultFile)) os.PauseBriefly();
+        auto open = [&] { stream = os.OpenTextFile(resultFile, platform::io::ForReading, true, platform::io::TristateFalse); };
+        if (!trapOn) {
+            open();
+            trapOn = true;
+        } else if (OnErrorResumeNext(open)) {
+            os.PauseBriefly();
+            continue;
+        }
+        if (!OnErrorResumeNext([&] { result = stream->Read(30); })) break;
+        os.PauseBriefly();
+    }
+    resumeNext([&] { stream->Close(); });
+    resumeNext([&] { os.DeleteFile(resultFile, true); });
+
+    if (result.find("Award") == std::string::npos) {
+        app().MsgBox("Not Supported:Not Award BIOS detected. The utility will close!", forms::mb::OKOnly, "Bootcrest");
+        app().End();
+    }
+
+    const std::string poolDir = os.AppPath() + "\\bmpdir";
+    if (Option1.value() != 0) {
+        resumeNext([&] { hide(); });
+        resumeNext([&] { the<Form2>().show(); });
+        resumeNext([&] { the<Form2>().op1_step(); });
+    } else if (Option2.value() != 0) {
+        resumeNext([&] { hide(); });
+        resumeNext([&] { the<Form6>().show(); });
+        resumeNext([&] { the<Form6>().op2_step(); });
+        resumeNext([&] { the<Form6>().File1.setPath(poolDir); });
+    } else if (Option3.value() != 0) {
+        resumeNext([&] { hide(); });
+        resumeNext([&] { the<Form6>().show(); });
+        resumeNext([&] { the<Form6>().op3_step(); });
+        resumeNext([&] { the<Form6>().File1.setPath(poolDir); });
+    }
+}
+
+}  // namespace wizard
