@@ -1,5 +1,8 @@
 #include "control.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app.h"
 #include "form.h"
 #include "runtime_error.h"
@@ -7,6 +10,12 @@
 namespace forms {
 
 namespace {
+bool sameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 Picture storedPicture(const ControlDef& def) {
     if (def.picture.empty()) return {};
     return Picture{"res:" + def.picture, 0, 0, nullptr};
@@ -116,9 +125,15 @@ void Control::setFocus() {
 
 void Control::setPath(const std::string& directory) {
     std::vector<std::string> entries = form_.app().environment().ListFiles(directory);
+    // Set again to the directory it shows, the list re-reads it and keeps the selected entry
+    // while that file is still there; another directory starts with no selection.
+    std::string selected;
+    if (listIndex_ >= 0 && sameText(directory, path_)) selected = entries_[static_cast<size_t>(listIndex_)];
     path_ = directory;
     entries_ = std::move(entries);
     listIndex_ = -1;
+    for (size_t i = 0; i < entries_.size() && !selected.empty(); ++i)
+        if (sameText(entries_[i], selected)) listIndex_ = static_cast<int>(i);
     changed(Prop::List);
 }
 

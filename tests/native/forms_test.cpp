@@ -180,6 +180,20 @@ TEST_F(RuntimeTest, FileListOnAMissingDirectoryRaisesAndKeepsItsEntries) {
     EXPECT_EQ(f.File1.listCount(), 1);
 }
 
+TEST_F(RuntimeTest, FileListSetToItsOwnDirectoryAgainKeepsTheSelectedEntry) {
+    env.directories["c:\\pool"] = {"a.bmp", "c.bmp"};
+    env.directories["C:\\POOL"] = {"a.bmp", "b.bmp", "c.bmp"};
+    env.directories["c:\\other"] = {"c.bmp"};
+    auto& f = the<PanelForm>();
+    f.File1.setPath("c:\\pool");
+    f.File1.setListIndex(1);
+    f.File1.setPath("C:\\POOL");  // a new file has come: the entry keeps its selection
+    EXPECT_EQ(f.File1.listIndex(), 2);
+    EXPECT_EQ(f.File1.list(2), "c.bmp");
+    f.File1.setPath("c:\\other");
+    EXPECT_EQ(f.File1.listIndex(), -1);
+}
+
 TEST_F(RuntimeTest, KeyPressHandlerCanDropACharacter) {
     auto& f = the<PanelForm>();
     EXPECT_EQ(app.userKeyPress(f, &f.Text1, '7'), '7');
