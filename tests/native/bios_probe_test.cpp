@@ -65,6 +65,7 @@ struct Judgement {
     const char* name;
     std::string result;
     bool passes;
+    friend void PrintTo(const Judgement& j, std::ostream* os) { *os << j.name; }
 };
 
 class ProbeResult : public Probe, public ::testing::WithParamInterface<Judgement> {};

@@ -13,6 +13,7 @@ struct ModeCaptions {
     int mode;
     std::vector<std::string> rows;  // rows 1 to 5 after the mode's routine on a fresh page
     bool rowFiveVisible;
+    friend void PrintTo(const ModeCaptions& m, std::ostream* os) { *os << "mode " << m.mode; }
 };
 
 const ModeCaptions kTable[] = {

@@ -1,0 +1,168 @@
+// The real program under Wine, driven by clicks from another process.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+
+using namespace e2e;
+
+namespace {
+
+std::string exeIn(const std::string& tree) { return tree + "\\Bootcrest.exe"; }
+
+// Ticks the three precautions and clicks "Next".
+HWND openMainPage() {
+    for (const char* box : {"Check1", "Check2", "Check3"}) {
+        HWND check = waitFor("Form8", box);
+        click(check);
+        eventually([&] { return SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    }
+    click(waitFor("Form8", "Command1"));
+    return waitFor("Form1");
+}
+
+void expectClientSize(HWND window, int twipsWide, int twipsHigh) {
+    const SIZE size = clientPixels(window);
+    EXPECT_NEAR(size.cx, twipsToPixelsX(twipsWide), 1);
+    EXPECT_NEAR(size.cy, twipsToPixelsY(twipsHigh), 1);
+}
+
+TEST(Program, InstructionsPageAdmitsToTheMainPageOnlyWithEveryBoxTicked) {
+    Program program(exeIn(stageTree("instructions", false)));
+    HWND instructions = waitFor("Form8");
+    ASSERT_TRUE(instructions) << "the instructions page did not appear";
+    EXPECT_EQ(text(instructions), "A few instructions...");
+    expectClientSize(instructions, 8250, 6540);
+    EXPECT_EQ(text(find("Form8", "Label3")), "Make sure BIOS Ferrolock is disabled.");
+    EXPECT_EQ(text(find("Form8", "Text1")).rfind("                          Bootcrest v1.0.0\r\n", 0), 0u);
+
+    click(waitFor("Form8", "Check1"));
+    click(waitFor("Form8", "Command1"));
+    auto box = waitMessageBox(program.pid());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title, "Bootcrest");
+    EXPECT_EQ(box->text, "Please read the instructions and check on each item. ");
+    answer(*box);
+    EXPECT_FALSE(visible(find("Form1")));
+
+    click(waitFor("Form8", "Check2"));
+    click(waitFor("Form8", "Check3"));
+    click(waitFor("Form8", "Command1"));
+    HWND main = waitFor("Form1");
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(visible(instructions)) << "the instructions page stays open beneath";
+    EXPECT_EQ(text(main), "Bootcrest");
+    expectClientSize(main, 6285, 4395);
+    EXPECT_EQ(text(find("Form1", "Label14")), "Choose one  from the following options.");
+    EXPECT_EQ(text(find("Form1", "Label13")), "Shunt down and reboot");
+    EXPECT_NE(GetWindowLongW(find("Form1", "Label4(0)"), GWL_STYLE) & WS_BORDER, 0) << "row 1 is current";
+    EXPECT_EQ(GetWindowLongW(find("Form1", "Label6"), GWL_STYLE) & WS_BORDER, 0);
+
+    close(instructions);
+    EXPECT_TRUE(program.waitExit(10000)) << "closing the instructions page ends the program";
+}
+
+TEST(Program, MainPageModesWriteThePanelAndBackReturnsToTheInstructions) {
+    Program program(exeIn(stageTree("main", false)));
+    HWND main = openMainPage();
+    ASSERT_TRUE(main);
+
+    click(find("Form1", "Option3"));
+    EXPECT_TRUE(eventually([] { return text(find("Form1", "Label5")) == "Option 3 is chosen."; }));
+    EXPECT_TRUE(eventually([] { return !visible(find("Form1", "Label13")); })) << "mode 3 hides row 5";
+    EXPECT_EQ(text(find("Form1", "Label11")), "Shut down and reboot.");
+    EXPECT_EQ(SendMessageW(find("Form1", "Option3"), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    click(find("Form1", "Option1"));
+    EXPECT_TRUE(eventually([] { return visible(find("Form1", "Label13")); }));
+    EXPECT_EQ(text(find("Form1", "Label13")), "Shut down and reboot.");
+    EXPECT_EQ(SendMessageW(find("Form1", "Option3"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(find("Form2")) << "the option click loads the work pages";
+    EXPECT_FALSE(visible(find("Form2"))) << "hidden";
+
+    click(find("Form1", "Command2"));  // "<<"
+    EXPECT_TRUE(eventually([&] { return !visible(main); }));
+    click(find("Form8", "Command1"));
+    EXPECT_TRUE(eventually([&] { return visible(main); }));
+    EXPECT_EQ(text(find("Form1", "Label5")), "Option 1 is chosen.");
+    EXPECT_EQ(SendMessageW(find("Form1", "Option1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    close(main);
+    EXPECT_TRUE(program.waitExit(10000)) << "closing the main page ends the program";
+}
+
+TEST(Program, OnThisMachinesBiosTheProbeRefusesAndTheProgramEnds) {
+    Program program(exeIn(stageTree("refusal", false)));
+    ASSERT_TRUE(openMainPage());
+    click(find("Form1", "Option1"));
+    click(find("Form1", "Command1"));
+    auto box = waitMessageBox(program.pid(), 60000);
+    ASSERT_TRUE(box) << "no refusal shown";
+    EXPECT_EQ(box->title, "Bootcrest");
+    EXPECT_EQ(box->text, "Not Supported:Not Award BIOS detected. The utility will close!");
+    answer(*box);
+    EXPECT_TRUE(program.waitExit(10000));
+}
+
+TEST(Program, WithAnAwardBiosModeOneMovesToTheNewBitmapPage) {
+    const std::string tree = stageTree("mode1", true);
+    Program program(exeIn(tree));
+    ASSERT_TRUE(openMainPage());
+    click(find("Form1", "Option1"));
+    click(find("Form1", "Command1"));
+    HWND newBitmap = waitFor("Form2", "", true, 60000);
+    ASSERT_TRUE(newBitmap);
+    EXPECT_FALSE(visible(find("Form1")));
+    EXPECT_EQ(text(newBitmap), "Input new file name");
+    expectClientSize(newBitmap, 6255, 4365);
+    EXPECT_EQ(text(find("Form2", "Label7")), "Input new file name.");
+    EXPECT_TRUE(eventually([] {
+        GUITHREADINFO gui{sizeof gui};
+        return GetGUIThreadInfo(0, &gui) && gui.hwndFocus == find("Form2", "Text1");
+    })) << "the name box takes the focus";
+    EXPECT_EQ(GetFileAttributesA((tree + "\\utility\\BVersion.txt").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the result file is deleted";
+}
+
+class PoolModes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PoolModes, WithAnAwardBiosMoveToTheLogoPoolPageListingThePool) {
+    const std::string tree = stageTree(std::string("pool-") + GetParam(), true);
+    Program program(exeIn(tree));
+    ASSERT_TRUE(openMainPage());
+    click(find("Form1", GetParam()));
+    click(find("Form1", "Command1"));
+    HWND pool = waitFor("Form6", "", true, 60000);
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(text(pool), "Select the .bmp file to edit.");
+    HWND list = find("Form6", "File1");
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(tree + "\\BmpDir"))
+        files += entry.is_regular_file() ? 1 : 0;
+    ASSERT_GT(files, 0u) << "the install tree ships sample logos";
+    EXPECT_TRUE(eventually([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(files); }));
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesTwoAndThree, PoolModes, ::testing::Values("Option2", "Option3"));
+
+TEST(Program, ARunTimeErrorShowsItsNumberAndTextThenEndsTheProgram) {
+    // Without c:\command.com the probe cannot start: error 53 leaves the handler.
+    const bool hadInterpreter = MoveFileA("C:\\command.com", "C:\\command.com.away") != 0;
+    Program program(exeIn(stageTree("failure", true)));
+    if (openMainPage()) {
+        click(find("Form1", "Command1"));
+        auto box = waitMessageBox(program.pid(), 20000);
+        EXPECT_TRUE(box);
+        if (box) {
+            EXPECT_EQ(box->title, "Bootcrest");
+            EXPECT_EQ(box->text, "Run-time error '53':\n\nFile not found");
+            answer(*box);
+        }
+        EXPECT_TRUE(program.waitExit(10000));
+    } else {
+        ADD_FAILURE() << "the main page did not open";
+    }
+    if (hadInterpreter) MoveFileA("C:\\command.com.away", "C:\\command.com");
+}
+
+}  // namespace
