@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "canvas16.hpp"
 #include "raster.hpp"
+#include "sample_logos.hpp"
 
 namespace pictures {
 namespace {
@@ -85,15 +87,6 @@ Bytes logo() {
 }
 
 // ---- icons: a monitor showing three colour bands ------------------------------------------------
-
-// The standard 16-colour Windows palette.
-const std::vector<Rgb> kWindows16 = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},  {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
-enum Colour16 : std::uint8_t {
-    kBlack = 0, kTeal = 6, kSilver = 7, kGrey = 8, kRed = 9, kYellow = 11, kBrightBlue = 12, kWhite16 = 15
-};
 
 Bytes monitor_icon(bool with_blue_line) {
     constexpr int n = 32;
@@ -195,6 +188,9 @@ std::vector<PictureFile> all_pictures() {
         {"separator.bmp", separator()},
         {"placeholder.bmp", placeholder()},
         {"template.bmp", blank_template()},
+        {"BmpDir/sunrise.bmp", sunrise_logo()},
+        {"BmpDir/circuit.bmp", circuit_logo()},
+        {"BmpDir/starfield.bmp", starfield_logo()},
     };
 }
 

@@ -1,7 +1,8 @@
 // Writes the wizard's pictures into a directory:
 //   make_pictures <output-dir>
 // The output is the same byte for byte on every run. The first five files belong in
-// src/resources/pictures/, template.bmp in utility/.
+// src/resources/pictures/, template.bmp in utility/, and the sample logos written to the
+// BmpDir/ subdirectory in BmpDir/.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         for (const auto& picture : pictures::all_pictures()) {
             const auto path = dir / picture.name;
+            std::filesystem::create_directories(path.parent_path());
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(picture.bytes.data()),
                       static_cast<std::streamsize>(picture.bytes.size()));

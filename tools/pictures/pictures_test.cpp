@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,9 @@ const BmpCase kBitmaps[] = {
     {"src/resources/pictures/separator.bmp", 32, 32, 1, 190, 0},
     {"src/resources/pictures/placeholder.bmp", 640, 480, 8, 308280, 2},
     {"utility/template.bmp", 640, 464, 4, 148598, 0},
+    {"BmpDir/sunrise.bmp", 640, 464, 4, 148598, 0},
+    {"BmpDir/circuit.bmp", 640, 464, 4, 148598, 0},
+    {"BmpDir/starfield.bmp", 640, 464, 4, 148598, 0},
 };
 
 Dib parse_bmp(const Bytes& file) {
@@ -130,6 +134,39 @@ TEST(CommittedBitmaps, ColoursMatchTheirDesign) {
     for (int y = 0; y < 262; ++y)
         for (int x = 0; x < 298; ++x) lit += emblem.colour(x, y) == black ? 0 : 1;
     EXPECT_GT(lit, 298 * 262 / 20) << "emblem and lettering drawn";
+}
+
+// The sample logos users pick from: pictures in the standard 16-colour palette, each its
+// own design.
+TEST(SampleLogos, StandardPaletteAndDistinctDesigns) {
+    const Colour kWindows16[16] = {
+        {0, 0, 0},       {128, 0, 0},     {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
+        {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+        {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
+    const char* const kSamples[] = {"BmpDir/sunrise.bmp", "BmpDir/circuit.bmp", "BmpDir/starfield.bmp"};
+    constexpr int w = 640;
+    constexpr int h = 464;
+
+    std::vector<std::vector<int>> pixels;
+    for (const char* path : kSamples) {
+        SCOPED_TRACE(path);
+        const Bytes file = read_file(kRepo / path);
+        ASSERT_EQ(file.size(), 148598u);
+        const Dib dib = parse_bmp(file);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(dib.palette(i), kWindows16[i]) << "palette entry " << i;
+        std::vector<int> indices(w * h);
+        std::vector<bool> used(16, false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) used[indices[y * w + x] = dib.index(x, y, h, 4)] = true;
+        EXPECT_GE(std::count(used.begin(), used.end(), true), 6) << "a picture, not a flat fill";
+        pixels.push_back(std::move(indices));
+    }
+    for (std::size_t a = 0; a < pixels.size(); ++a)
+        for (std::size_t b = a + 1; b < pixels.size(); ++b) {
+            int differing = 0;
+            for (int i = 0; i < w * h; ++i) differing += pixels[a][i] != pixels[b][i] ? 1 : 0;
+            EXPECT_GT(differing, w * h / 2) << kSamples[a] << " and " << kSamples[b] << " look alike";
+        }
 }
 
 struct IconCase {
@@ -203,6 +240,9 @@ TEST(Generator, ReproducesCommittedFilesExactly) {
         {"separator.bmp", "src/resources/pictures/separator.bmp"},
         {"placeholder.bmp", "src/resources/pictures/placeholder.bmp"},
         {"template.bmp", "utility/template.bmp"},
+        {"BmpDir/sunrise.bmp", "BmpDir/sunrise.bmp"},
+        {"BmpDir/circuit.bmp", "BmpDir/circuit.bmp"},
+        {"BmpDir/starfield.bmp", "BmpDir/starfield.bmp"},
     };
     for (const auto& [generated, committed] : kOutputs) {
         SCOPED_TRACE(committed);
