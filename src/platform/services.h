@@ -60,21 +60,25 @@ class Services : public forms::Environment {
 public:
     // Files (the file-system object).
     virtual bool FileExists(const std::string& path) = 0;
-    // Opens for reading; with `create` a missing file is created empty.
+    // Opens for reading (the only mode; others raise error 5), ASCII; with `create` a missing file
+    // is created empty. Raises 53 for a missing file, 76 for a missing directory, 70 for a
+    // directory.
     virtual std::unique_ptr<TextStream> OpenTextFile(const std::string& path, int ioMode, bool create,
                                                      int format) = 0;
-    // Without `force` a read-only file is not deleted (error 70).
+    // Without `force` a read-only file is not deleted (error 70); a missing file raises 53.
     virtual void DeleteFile(const std::string& path, bool force) = 0;
 
     // kernel32: non-zero on success.
     virtual long CopyFileA(const std::string& existing, const std::string& target, long failIfExists) = 0;
     virtual long CreateDirectoryA(const std::string& path) = 0;
 
-    // Finds an ordinary file (not hidden, not system, not a directory); returns its name or "".
+    // Finds an ordinary file (not hidden, not system, not a directory); returns its name as stored,
+    // or "".
     virtual std::string Dir(const std::string& path) = 0;
 
-    // Starts a command line with a window style, without waiting; returns the task identifier.
-    // Raises error 53 when nothing can be started.
+    // Starts a command line with a window style (window_style::Hide or NormalFocus; others raise
+    // error 5), without waiting; returns the task identifier (the process id). Raises error 53
+    // when nothing can be started.
     virtual double Shell(const std::string& commandLine, int windowStyle) = 0;
 
     // advapi32: result codes as the system gives them.
@@ -89,7 +93,8 @@ public:
     virtual long ExitWindowsEx(unsigned flags, unsigned reserved) = 0;
     virtual void Beep() = 0;
 
-    // Loads a picture file; raises error 53 for a missing file, 481 for one that is no picture.
+    // Loads a picture file; raises error 53 for a missing file, 75 for a directory, 481 for a file
+    // that is no picture.
     virtual forms::Picture LoadPicture(const std::string& path) = 0;
 
     // The directory that holds the executable, without a trailing backslash.

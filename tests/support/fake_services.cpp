@@ -305,7 +305,7 @@ long FakeServices::CopyFileA(const std::string& existing, const std::string& tar
     if (!parent) return 0;
     Node* copy = parent->child(leaf);
     if (copy == source) return 0;
-    if (copy && (copy->directory || failIfExists || copy->attributes.readOnly)) return 0;
+    if (copy && (copy->directory || failIfExists)) return 0;
     if (!copy) copy = &parent->add(leaf, false);
     copy->content = source->content;
     copy->attributes = source->attributes;

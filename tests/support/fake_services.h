@@ -34,11 +34,13 @@ struct StartedProgram {
 
 class FakeServices : public platform::Services {
 public:
-    // Drive C: with the install directory `appPath`.
+    // Drive C: with the install directory `appPath` (a test that changes appPath makes the new
+    // directory itself).
     FakeServices();
     ~FakeServices() override;
 
     // ---- arranging the file system (paths like "C:\dir\name"; "/" works as "\") ----
+    // A text stream reads its file as it was when opened.
     void addDrive(char letter);
     // Creates the directory and any missing parents.
     void makeDirectory(const std::string& path);
