@@ -43,6 +43,9 @@ make_prefix() {
         mkdir -p "$prefix"
         wineboot --init >/dev/null 2>&1 || true
         wineserver -w
+        # Without a window manager (Xvfb) Wine waits for one on every hide of a managed window.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        wineserver -w
     fi
     local stand_in="$ROOT/build/win/tools/command_com/command_com.exe"
     if [ ! -e "$prefix/drive_c/command.com" ] && [ -f "$stand_in" ]; then

@@ -1,11 +1,12 @@
 // Bootcrest: the program on Windows.
+// The program's declarations come before the Windows headers (see win32_services.h).
 #include "platform/services.h"
-// The Windows headers come after the program's own declarations (see win32_services.h).
+#include "win32/services/win32_services.h"
+
 #include <windows.h>
 
 #include "forms/app.h"
 #include "resources/settings.h"
-#include "win32/services/win32_services.h"
 #include "win32/view/view.h"
 #include "wizard/start.h"
 

@@ -1,6 +1,8 @@
 // The real program under Wine, driven by clicks from another process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "driver.h"
 
 using namespace e2e;
