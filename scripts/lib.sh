@@ -46,6 +46,8 @@ make_prefix() {
         # Without a window manager (Xvfb) Wine waits for one on every hide of a managed window.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         wineserver -w
+        # The caption buttons are drawn with Wine's own symbol font.
+        [ -f /usr/share/wine/fonts/marlett.ttf ] && cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
     fi
     local stand_in="$ROOT/build/win/tools/command_com/command_com.exe"
     if [ ! -e "$prefix/drive_c/command.com" ] && [ -f "$stand_in" ]; then

@@ -73,7 +73,7 @@ WindowStyle borderBits(Kind kind) {
 }
 
 WindowStyle controlStyle(const forms::ControlDef& def, bool visible, bool enabled, int borderStyle) {
-    WindowStyle s{WS_CHILD, 0};
+    WindowStyle s{WS_CHILD | WS_CLIPSIBLINGS, 0};
     if (visible) s.style |= WS_VISIBLE;
     if (!enabled) s.style |= WS_DISABLED;
     if (def.tabIndex >= 0 && takesFocus(def.kind)) s.style |= WS_TABSTOP;

@@ -115,6 +115,17 @@ void View::formLoaded(forms::Form& form) {
         return ta < tb;
     });
     for (forms::Control* control : order) createControl(f, *control);
+
+    // Labels, images, shapes and lines are drawn on the window itself, beneath every control
+    // that is a window of its own: where they overlap, the control covers them. Among themselves
+    // the later in the definition lies on top, so they go to the bottom last one first.
+    for (auto it = form.controls().rbegin(); it != form.controls().rend(); ++it) {
+        const forms::Kind kind = (*it)->kind();
+        NativeControl* c = find(**it);
+        if (c && c->hwnd && (kind == forms::Kind::Label || kind == forms::Kind::Image || kind == forms::Kind::Shape ||
+                             kind == forms::Kind::Line))
+            SetWindowPos(c->hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 void View::formUnloaded(forms::Form& form) {

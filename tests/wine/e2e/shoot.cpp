@@ -1,0 +1,69 @@
+// shoot: takes the README's screenshots. Run on a Wine desktop (`wine explorer /desktop=...`), it
+// starts the program, clicks through the pages and saves the screen as a bitmap at each one, then
+// writes the file "done" into the output directory.
+//   shoot OUTPUT_DIRECTORY
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace {
+
+std::string g_out;
+
+// Saves the whole screen as a 24-bit bitmap NAME.bmp in the output directory.
+void saveScreen(const std::string& name) {
+    Sleep(800);  // let the windows finish painting
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
+    const DWORD pixels = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) + pixels, 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    std::ofstream out(g_out + "\\" + name + ".bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    out.write(static_cast<const char*>(bits), pixels);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+bool fail(const char* what) {
+    std::fprintf(stderr, "shoot: %s\n", what);
+    return false;
+}
+
+bool takeScreenshots() {
+    e2e::Program program(e2e::stageTree("screenshots", false) + "\\Bootcrest.exe");
+    if (!e2e::waitFor("Form8")) return fail("the instructions page did not appear");
+    saveScreen("instructions-page");
+    for (const char* box : {"Check1", "Check2", "Check3"}) e2e::click(e2e::find("Form8", box));
+    e2e::click(e2e::find("Form8", "Command1"));
+    if (!e2e::waitFor("Form1")) return fail("the main page did not appear");
+    e2e::click(e2e::find("Form1", "Option2"));
+    e2e::eventually([] { return e2e::text(e2e::find("Form1", "Label5")) == "Option 2 is chosen."; });
+    saveScreen("main-page-mode-2");
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    g_out = argv[1];
+    const bool ok = takeScreenshots();
+    std::ofstream(g_out + "\\done") << (ok ? "ok" : "failed");
+    return ok ? 0 : 1;
+}
