@@ -508,7 +508,8 @@ TEST_F(ViewTest, ImageBoxesStretchTheirPictureAndShapesAreFilledCircles) {
     dc = GetDC(shape);
     EXPECT_EQ(GetPixel(dc, marker.right / 2, marker.bottom / 2), RGB(0, 0, 255));
     EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNFACE));  // the window shows around the circle
-    EXPECT_EQ(GetPixel(dc, marker.right - 1, 0), GetSysColor(COLOR_BTNFACE));
+    // (The marker's right end lies under the frame, which covers it.)
+    EXPECT_EQ(GetPixel(dc, 0, marker.bottom - 1), GetSysColor(COLOR_BTNFACE));
     ReleaseDC(shape, dc);
     DeleteFileA(path.c_str());
 }
@@ -693,6 +694,13 @@ TEST(ViewDemo, ItsControlsAreFoundAndDrivenFromAnotherProcess) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessA(demo.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << demo;
+    // However the test ends, the demo does not outlive it.
+    struct Reaper {
+        HANDLE process;
+        ~Reaper() {
+            if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+        }
+    } reaper{process.hProcess};
 
     HWND button = nullptr;
     for (int i = 0; i < 200 && !button; ++i) {
@@ -726,3 +734,25 @@ TEST(ViewDemo, ItsControlsAreFoundAndDrivenFromAnotherProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+// Position among a window's children from the top of the z-order.
+int zIndex(HWND child) {
+    int index = 0;
+    for (HWND h = GetWindow(child, GW_HWNDFIRST); h && h != child; h = GetWindow(h, GW_HWNDNEXT)) ++index;
+    return index;
+}
+
+}  // namespace
+
+TEST_F(ViewTest, DrawnControlsLieBeneathWindowedOnesAndLaterOnesOnTop) {
+    TestForm& f = shownForm();
+    // Labels, images and shapes are drawn on the window beneath every windowed control.
+    for (forms::Control* drawn : {&f.control("Label1"), &f.Image1, &f.Shape1, &f.control("imgLogo")})
+        for (forms::Control* windowed : {&f.control("Text1"), &f.Frame1, &f.control("Check1"), &f.control("File1")})
+            EXPECT_GT(zIndex(hwnd(*drawn)), zIndex(hwnd(*windowed))) << drawn->name() << " over " << windowed->name();
+    // Among the drawn ones the later definition lies on top.
+    EXPECT_LT(zIndex(hwnd(f.control("imgLogo"))), zIndex(hwnd(f.Image1)));
+    EXPECT_LT(zIndex(hwnd(f.control("Label1"))), zIndex(hwnd(f.Shape1)));
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# c:\command.com stand-in: started by CreateProcess and by WinExec with
+# "c:\command.com /c ...", it runs the command through cmd.exe with every quote
+# kept and returns its exit code.
+source "$(dirname "$0")/sandbox.sh"
+make_sandbox
+
+# echoarg.bat writes its first argument and the rest of its command line.
+printf '@echo off\r\necho [%%1] [%%2]> c:\\args.txt\r\nexit 7\r\n' > "$UTILITY/echoarg.bat"
+
+launch "$(wizard_line echoarg.bat ' ')"
+rc=$?
+check "CreateProcess: the batch file's exit code comes back (got $rc)" test "$rc" -eq 7
+check "CreateProcess: the quoted install directory reaches the script as one argument" \
+    test "$(first_line "$C/args.txt")" = "[\"$INSTALL_WIN\"] []"
+
+launch 'C:\COMMAND.COM /C exit 3'
+rc=$?
+check "upper-case path and switch, exit code 3 comes back (got $rc)" test "$rc" -eq 3
+
+rm -f "$C/args.txt"
+launch --winexec "$(wizard_line echoarg.bat '  ')"
+rc=$?
+for _ in $(seq 50); do [ -s "$C/args.txt" ] && break; sleep 0.1; done
+check "WinExec: the start succeeds (got $rc)" test "$rc" -eq 0
+check "WinExec: the script runs with its argument" test "$(first_line "$C/args.txt" 2>/dev/null)" = "[\"$INSTALL_WIN\"] []"
+
+mv "$C/command.com" "$C/command.off"
+out=$(launch 'c:\command.com /c exit 0')
+rc=$?
+mv "$C/command.off" "$C/command.com"
+check "without c:\\command.com the start fails ($out)" test "$rc" -eq 255
+
+finish

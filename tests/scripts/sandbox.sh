@@ -1,0 +1,67 @@
+# Sandbox for the utility script tests: a Wine prefix of its own whose drive C
+# holds an install tree copied from the build. Sourced by the *_test.sh files.
+#
+# Environment (set by CTest): BOOTCREST_TREE, SANDBOX_DIR, COMMAND_COM_EXE,
+# SCRIPT_LAUNCH_EXE, AWARD_PROBE_EXE.
+set -uo pipefail
+
+: "${BOOTCREST_TREE:?}" "${COMMAND_COM_EXE:?}" "${SCRIPT_LAUNCH_EXE:?}" "${AWARD_PROBE_EXE:?}"
+SANDBOX=${SANDBOX_DIR:-/tmp/bootcrest-scripts-$$}
+
+export WINEPREFIX="$SANDBOX/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+rm -rf "$SANDBOX"
+mkdir -p "$SANDBOX"
+C="$WINEPREFIX/drive_c"
+
+# The install directory, with a blank in its name as under "Program Files".
+INSTALL_WIN='C:\Program Files\Boot Crest'
+INSTALL="$C/Program Files/Boot Crest"
+UTILITY="$INSTALL/utility"
+WORK="$C/temp/BiosP/utility"
+
+failures=0
+passes=0
+
+pass() { passes=$((passes + 1)); echo "ok   - $1"; }
+fail() { failures=$((failures + 1)); echo "FAIL - $1"; }
+# check DESCRIPTION COMMAND...: passes when COMMAND succeeds.
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+finish() {
+    wineserver -k 2>/dev/null
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+}
+
+make_sandbox() {
+    # One persistent server for the whole test file, so that Wine's own
+    # processes keep running between the steps; finish() ends it.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    trap 'wineserver -k 2>/dev/null' EXIT
+    wineboot --init >/dev/null 2>&1
+    [ -e "$C/command.com" ] || cp "$COMMAND_COM_EXE" "$C/command.com"
+    cp "$SCRIPT_LAUNCH_EXE" "$C/launch.exe"
+    mkdir -p "$INSTALL"
+    cp -r "$BOOTCREST_TREE/utility" "$UTILITY"
+}
+
+# launch [--winexec] COMMAND-LINE: starts it from a Windows program as the
+# wizard does (hidden); without --winexec waits and returns its exit code.
+launch() { wine 'C:\launch.exe' "$@"; }
+
+# The wizard's command line for a script of the utility directory.
+wizard_line() {
+    local script=$1 blanks=$2
+    printf 'c:\\command.com /c "%s"\\utility\\%s%s"%s"' "$INSTALL_WIN" "$script" "$blanks" "$INSTALL_WIN"
+}
+
+# wine_cmd COMMANDS: runs COMMANDS in Wine's cmd.exe; output without CRs.
+wine_cmd() { wine cmd /c "$1" | tr -d '\r'; }
+
+first_line() { head -n 1 "$1" | tr -d '\r'; }
