@@ -116,6 +116,19 @@ SIZE clientPixels(HWND window) {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+RECT rectInWindow(HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetAncestor(control, GA_ROOT), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+POINT clientOriginOnScreen(HWND window) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    return origin;
+}
+
 int twipsToPixelsX(int twips) { return MulDiv(twips, pixelsPerInch(LOGPIXELSX), 1440); }
 int twipsToPixelsY(int twips) { return MulDiv(twips, pixelsPerInch(LOGPIXELSY), 1440); }
 

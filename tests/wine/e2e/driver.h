@@ -36,6 +36,9 @@ std::string text(HWND hwnd);
 void click(HWND hwnd);  // posted, so that a message box in the handler does not block us
 void close(HWND window);
 SIZE clientPixels(HWND window);
+// A control's rectangle in the client coordinates of its top-level window.
+RECT rectInWindow(HWND control);
+POINT clientOriginOnScreen(HWND window);
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
 

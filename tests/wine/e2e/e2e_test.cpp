@@ -22,6 +22,16 @@ HWND openMainPage() {
     return waitFor("Form1");
 }
 
+// A control stands at its stored twips in the client area of its window.
+void expectPlace(const std::string& form, const std::string& control, int left, int top, int width, int height) {
+    SCOPED_TRACE(form + "." + control);
+    const RECT r = rectInWindow(find(form, control));
+    EXPECT_NEAR(r.left, twipsToPixelsX(left), 1);
+    EXPECT_NEAR(r.top, twipsToPixelsY(top), 1);
+    EXPECT_NEAR(r.right - r.left, twipsToPixelsX(width), 1);
+    EXPECT_NEAR(r.bottom - r.top, twipsToPixelsY(height), 1);
+}
+
 void expectClientSize(HWND window, int twipsWide, int twipsHigh) {
     const SIZE size = clientPixels(window);
     EXPECT_NEAR(size.cx, twipsToPixelsX(twipsWide), 1);
@@ -34,6 +44,11 @@ TEST(Program, InstructionsPageAdmitsToTheMainPageOnlyWithEveryBoxTicked) {
     ASSERT_TRUE(instructions) << "the instructions page did not appear";
     EXPECT_EQ(text(instructions), "A few instructions...");
     expectClientSize(instructions, 8250, 6540);
+    const POINT origin = clientOriginOnScreen(instructions);
+    EXPECT_NEAR(origin.x, twipsToPixelsX(60), 1) << "opens at its stored place";
+    EXPECT_NEAR(origin.y, twipsToPixelsY(345), 1);
+    expectPlace("Form8", "Text1", 720, 360, 7335, 3615);
+    expectPlace("Form8", "Command1", 4440, 6120, 1095, 375);
     EXPECT_EQ(text(find("Form8", "Label3")), "Make sure BIOS Ferrolock is disabled.");
     EXPECT_EQ(text(find("Form8", "Text1")).rfind("                          Bootcrest v1.0.0\r\n", 0), 0u);
 
@@ -54,6 +69,16 @@ TEST(Program, InstructionsPageAdmitsToTheMainPageOnlyWithEveryBoxTicked) {
     EXPECT_TRUE(visible(instructions)) << "the instructions page stays open beneath";
     EXPECT_EQ(text(main), "Bootcrest");
     expectClientSize(main, 6285, 4395);
+    RECT frame{};
+    GetWindowRect(main, &frame);
+    EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1) << "centred on the screen";
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    expectPlace("Form1", "Frame1", 360, 1320, 2055, 3015);
+    expectPlace("Form1", "Command1", 5520, 960, 615, 375);
+    expectPlace("Form1", "Option3", 2880, 3360, 1215, 495);
+    expectPlace("Form1", "Shape1", 120, 1560, 255, 135);
+    EXPECT_EQ(GetWindowLongW(main, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
+        << "a fixed dialog without minimise and maximise buttons";
     EXPECT_EQ(text(find("Form1", "Label14")), "Choose one  from the following options.");
     EXPECT_EQ(text(find("Form1", "Label13")), "Shunt down and reboot");
     EXPECT_NE(GetWindowLongW(find("Form1", "Label4(0)"), GWL_STYLE) & WS_BORDER, 0) << "row 1 is current";
