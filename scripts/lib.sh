@@ -55,3 +55,16 @@ make_prefix() {
         cp "$stand_in" "$prefix/drive_c/command.com"
     fi
 }
+
+# Starts Xvfb on a free display for this script's Wine programs; at the script's end the prefix's
+# programs and the display are stopped.
+start_virtual_display() {
+    say "Starting a virtual display (Xvfb)"
+    local display=99
+    while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$display"
+    trap 'wineserver -k 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    sleep 1
+}

@@ -12,14 +12,7 @@ out="$ROOT/docs/screenshots"
 raw="$ROOT/build/shots"
 rm -rf "$raw"
 mkdir -p "$out" "$raw"
-display=120
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-sleep 1
+start_virtual_display
 
 say "Clicking through Bootcrest in a Wine desktop"
 wine explorer /desktop=Bootcrest,1024x768 "$ROOT/build/win/tests/wine/e2e/shoot.exe" "$(winepath -w "$raw")" &

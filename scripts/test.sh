@@ -19,15 +19,7 @@ prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
 make_prefix "$prefix"
 
-say "Starting Xvfb"
-display=99
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-sleep 1
+start_virtual_display
 
 say "Running the Windows tests under Wine"
 wine_rc=0
