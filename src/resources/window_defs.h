@@ -10,6 +10,9 @@ const forms::FormDef& Form3Def();  // edit page
 const forms::FormDef& Form4Def();  // staging page
 const forms::FormDef& Form5Def();  // reboot page
 const forms::FormDef& Form6Def();  // logo-pool page
+const forms::FormDef& Form7Def();  // progress window
 const forms::FormDef& Form8Def();  // instructions page
+const forms::FormDef& frmSplashDef();  // splash screen
+const forms::FormDef& frmAboutDef();   // About box
 
 }  // namespace resources
