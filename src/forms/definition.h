@@ -51,7 +51,9 @@ struct ControlDef {
     std::optional<Color> backColor;
     std::string picture;     // name of a stored picture
     bool stretch = false;    // image boxes
-    bool autoSize = false;   // picture boxes
+    bool autoSize = false;   // picture boxes and labels: sized to the picture or to one line of text
+    int alignment = 0;       // labels: 0 left, 1 right, 2 centre
+    int lineWidth = 1;       // lines, pixels
     bool multiLine = false;  // text boxes
     bool locked = false;
     ScrollBars scrollBars = ScrollBars::None;

@@ -8,13 +8,13 @@
 #include "forms/app.h"
 #include "resources/settings.h"
 #include "win32/view/view.h"
-#include "wizard/start.h"
+#include "startup/start.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     win32::Win32Services services;
     platform::setServices(&services);
     forms::App app(services, resources::kAppTitle);
     win32::View view(app, instance);
-    app.dispatch([] { wizard::openInstructionsPage(); });
+    app.dispatch([] { startup::openSplashScreen(); });
     return view.run();
 }

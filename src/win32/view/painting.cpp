@@ -50,12 +50,12 @@ void drawShape(HDC dc, const RECT& box, forms::ShapeKind kind, bool filled, COLO
     if (filled) DeleteObject(brush);
 }
 
-void drawLine(HDC dc, POINT from, POINT to, COLORREF color) {
-    HPEN pen = CreatePen(PS_SOLID, 1, color);
+void drawLine(HDC dc, POINT from, POINT to, COLORREF color, int width) {
+    HPEN pen = CreatePen(PS_SOLID, width, color);
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, from.x, from.y, nullptr);
     LineTo(dc, to.x, to.y);
-    SetPixel(dc, to.x, to.y, color);  // LineTo leaves out the end point
+    if (width == 1) SetPixel(dc, to.x, to.y, color);  // LineTo leaves out the end point
     SelectObject(dc, old);
     DeleteObject(pen);
 }

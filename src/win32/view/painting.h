@@ -19,6 +19,6 @@ void drawPicture(HDC dc, const RECT& box, const NativePicture& picture, bool str
 void drawShape(HDC dc, const RECT& box, forms::ShapeKind kind, bool filled, COLORREF fill, COLORREF outline);
 
 // A one-pixel line between two points, both included.
-void drawLine(HDC dc, POINT from, POINT to, COLORREF color);
+void drawLine(HDC dc, POINT from, POINT to, COLORREF color, int width);
 
 }  // namespace win32

@@ -78,7 +78,9 @@ WindowStyle controlStyle(const forms::ControlDef& def, bool visible, bool enable
     if (!enabled) s.style |= WS_DISABLED;
     if (def.tabIndex >= 0 && takesFocus(def.kind)) s.style |= WS_TABSTOP;
     switch (def.kind) {
-        case Kind::Label: s.style |= SS_LEFT | SS_NOTIFY; break;  // SS_LEFT wraps at word breaks
+        case Kind::Label:  // SS_LEFT wraps at word breaks
+            s.style |= (def.alignment == 1 ? SS_RIGHT : def.alignment == 2 ? SS_CENTER : SS_LEFT) | SS_NOTIFY;
+            break;
         case Kind::CommandButton: s.style |= def.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; break;
         // Not the automatic kinds: the model decides the value, the view only shows it.
         case Kind::OptionButton: s.style |= BS_RADIOBUTTON; break;

@@ -280,6 +280,11 @@ void View::controlChanged(forms::Control& control, forms::Prop what) {
             settingText_ = true;
             SetWindowTextA(c.hwnd, m.caption().c_str());
             settingText_ = wasSetting;
+            if (m.kind() == Kind::Label && m.def().autoSize) {
+                const RECT r = controlRect(m);
+                SetWindowPos(c.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             break;
         }
         case forms::Prop::Visible: ShowWindow(c.hwnd, m.visible() ? SW_SHOWNA : SW_HIDE); break;
@@ -347,10 +352,34 @@ RECT View::controlRect(const forms::Control& m) const {
         // A line keeps its end points in left, top (x1, y1) and width, height (x2, y2).
         const int x1 = dpi_.pixelsX(m.left()), y1 = dpi_.pixelsY(m.top());
         const int x2 = dpi_.pixelsX(m.width()), y2 = dpi_.pixelsY(m.height());
-        return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+        const int thickness = std::max(1, m.def().lineWidth);
+        return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + thickness, std::max(y1, y2) + thickness};
     }
     const int left = dpi_.pixelsX(m.left()), top = dpi_.pixelsY(m.top());
-    return {left, top, left + dpi_.pixelsX(m.width()), top + dpi_.pixelsY(m.height())};
+    RECT r{left, top, left + dpi_.pixelsX(m.width()), top + dpi_.pixelsY(m.height())};
+    if (m.kind() == Kind::Label && m.def().autoSize) {
+        // A label that sizes itself takes one line of its text; a right-aligned one keeps its right
+        // edge, a centred one its middle.
+        const SIZE text = textExtent(m);
+        const int grow = text.cx - (r.right - r.left);
+        if (m.def().alignment == 1) r.left -= grow;
+        else if (m.def().alignment == 2) r.left -= grow / 2;
+        r.right = r.left + text.cx;
+        r.bottom = r.top + text.cy;
+    }
+    return r;
+}
+
+SIZE View::textExtent(const forms::Control& m) const {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, const_cast<View*>(this)->font(m.def().font.value_or(m.form().def().font)));
+    RECT r{0, 0, 0, 0};
+    const std::string& text = m.caption();
+    DrawTextA(dc, text.empty() ? " " : text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (text.empty()) r.right = 0;
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return SIZE{r.right, r.bottom};
 }
 
 // ---- Fonts and colours ----

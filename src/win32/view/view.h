@@ -72,6 +72,7 @@ private:
     void show(NativeForm& form, bool visible);
     void destroy(NativeForm& form);
     RECT controlRect(const forms::Control& control) const;
+    SIZE textExtent(const forms::Control& label) const;
     HWND firstInTabOrder(const NativeForm& form) const;
     void fillList(NativeControl& control);
     void updateTimer(NativeControl& control);

@@ -217,7 +217,7 @@ void View::onDrawItem(NativeControl& c, const DRAWITEMSTRUCT& item) {
             MapWindowPoints(nullptr, GetParent(item.hwndItem), reinterpret_cast<POINT*>(&r), 2);
             const POINT from{dpi_.pixelsX(m.left()) - r.left, dpi_.pixelsY(m.top()) - r.top};
             const POINT to{dpi_.pixelsX(m.width()) - r.left, dpi_.pixelsY(m.height()) - r.top};
-            drawLine(dc, from, to, colorRef(def.foreColor.value_or(forms::sys::WindowText)));
+            drawLine(dc, from, to, colorRef(def.foreColor.value_or(forms::sys::WindowText)), def.lineWidth);
             break;
         }
         default: break;

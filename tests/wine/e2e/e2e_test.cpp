@@ -11,8 +11,16 @@ namespace {
 
 std::string exeIn(const std::string& tree) { return tree + "\\Bootcrest.exe"; }
 
+// The splash screen gives way to the About box after three seconds; its OK opens the instructions page.
+HWND openInstructionsPage() {
+    if (!waitFor("frmAbout", "", true, 15000)) return nullptr;
+    click(find("frmAbout", "cmdOK"));
+    return waitFor("Form8");
+}
+
 // Ticks the three precautions and clicks "Next".
 HWND openMainPage() {
+    if (!openInstructionsPage()) return nullptr;
     for (const char* box : {"Check1", "Check2", "Check3"}) {
         HWND check = waitFor("Form8", box);
         click(check);
@@ -38,9 +46,33 @@ void expectClientSize(HWND window, int twipsWide, int twipsHigh) {
     EXPECT_NEAR(size.cy, twipsToPixelsY(twipsHigh), 1);
 }
 
+TEST(Program, OpensOnTheSplashScreenThenTheAboutBoxWithTheVersionLine) {
+    Program program(exeIn(stageTree("startup", false)));
+    HWND splash = waitFor("frmSplash");
+    ASSERT_TRUE(splash) << "the splash screen did not appear";
+    EXPECT_FALSE(find("Form8")) << "the splash is the only window at start";
+    EXPECT_EQ(text(find("frmSplash", "lblVersion")), "Version 1.0.0");
+    EXPECT_EQ(text(find("frmSplash", "lblProductName")), "Bootcrest");
+    HWND about = waitFor("frmAbout", "", true, 15000);
+    ASSERT_TRUE(about) << "no About box after the splash";
+    EXPECT_FALSE(find("frmSplash")) << "the splash is unloaded";
+    EXPECT_EQ(text(about), "About Bootcrest");
+    EXPECT_EQ(text(find("frmAbout", "lblVersion")), "Version 1.0.0");
+    close(about);
+    EXPECT_TRUE(program.waitExit(10000)) << "closing the About box ends the program";
+}
+
+TEST(Program, AKeyOnTheSplashScreenEndsTheProgramWithoutTheAboutBox) {
+    Program program(exeIn(stageTree("splash-key", false)));
+    HWND splash = waitFor("frmSplash");
+    ASSERT_TRUE(splash);
+    PostMessageW(splash, WM_CHAR, 'a', 0);
+    EXPECT_TRUE(program.waitExit(10000));
+}
+
 TEST(Program, InstructionsPageAdmitsToTheMainPageOnlyWithEveryBoxTicked) {
     Program program(exeIn(stageTree("instructions", false)));
-    HWND instructions = waitFor("Form8");
+    HWND instructions = openInstructionsPage();
     ASSERT_TRUE(instructions) << "the instructions page did not appear";
     EXPECT_EQ(text(instructions), "A few instructions...");
     expectClientSize(instructions, 8250, 6540);

@@ -47,6 +47,11 @@ bool fail(const char* what) {
 
 bool takeScreenshots() {
     e2e::Program program(e2e::stageTree("screenshots", false) + "\\Bootcrest.exe");
+    if (!e2e::waitFor("frmSplash")) return fail("the splash screen did not appear");
+    saveScreen("splash-screen");
+    if (!e2e::waitFor("frmAbout", "", true, 15000)) return fail("the About box did not appear");
+    saveScreen("about-box");
+    e2e::click(e2e::find("frmAbout", "cmdOK"));
     if (!e2e::waitFor("Form8")) return fail("the instructions page did not appear");
     saveScreen("instructions-page");
     for (const char* box : {"Check1", "Check2", "Check3"}) e2e::click(e2e::find("Form8", box));
