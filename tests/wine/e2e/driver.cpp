@@ -108,6 +108,12 @@ std::string text(HWND hwnd) {
 
 void click(HWND hwnd) { PostMessageW(hwnd, BM_CLICK, 0, 0); }
 
+void select(HWND list, int index) {
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    PostMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+}
+
 void close(HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }
 
 SIZE clientPixels(HWND window) {

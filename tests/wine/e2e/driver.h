@@ -34,6 +34,8 @@ HWND find(const std::string& form, const std::string& control = "");
 bool visible(HWND hwnd);
 std::string text(HWND hwnd);
 void click(HWND hwnd);  // posted, so that a message box in the handler does not block us
+// Selects a list entry as the user would: the list's selection, then its notification.
+void select(HWND list, int index);
 void close(HWND window);
 SIZE clientPixels(HWND window);
 // A control's rectangle in the client coordinates of its top-level window.

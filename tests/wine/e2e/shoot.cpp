@@ -46,7 +46,7 @@ bool fail(const char* what) {
 }
 
 bool takeScreenshots() {
-    e2e::Program program(e2e::stageTree("screenshots", false) + "\\Bootcrest.exe");
+    e2e::Program program(e2e::stageTree("screenshots", true) + "\\Bootcrest.exe");
     if (!e2e::waitFor("frmSplash")) return fail("the splash screen did not appear");
     saveScreen("splash-screen");
     if (!e2e::waitFor("frmAbout", "", true, 15000)) return fail("the About box did not appear");
@@ -60,6 +60,17 @@ bool takeScreenshots() {
     e2e::click(e2e::find("Form1", "Option2"));
     e2e::eventually([] { return e2e::text(e2e::find("Form1", "Label5")) == "Option 2 is chosen."; });
     saveScreen("main-page-mode-2");
+
+    // With a probe that reports an Award BIOS, "OK" leads to the logo pool.
+    e2e::click(e2e::find("Form1", "Command1"));
+    if (!e2e::waitFor("Form6", "", true, 60000)) return fail("the logo-pool page did not appear");
+    HWND list = e2e::find("Form6", "File1");
+    if (!e2e::eventually([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) > 0; })) return fail("the pool is empty");
+    e2e::select(list, 0);
+    saveScreen("logo-pool-page");
+    e2e::click(e2e::find("Form6", "Command3"));  // "Next >"
+    if (!e2e::waitFor("Form3")) return fail("the edit page did not appear");
+    saveScreen("edit-page");
     return true;
 }
 
