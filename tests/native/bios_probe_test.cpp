@@ -9,7 +9,7 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 const std::string kProbe =
     "c:\\command.com /c \"C:\\Program Files\\Bootcrest\"\\utility\\proj0000.bat \"C:\\Program Files\\Bootcrest\"";
 const std::string kResult = kInstall + "\\utility\\BVersion.txt";

@@ -12,7 +12,7 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 const std::string kPool = kInstall + "\\bmpdir\\";
 const std::string kPaintProgram = "\"c:\\program files\\accessories\\mspaint.exe\" ";
 

@@ -10,10 +10,8 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 const std::string kPool = kInstall + "\\BmpDir";
-const std::string kProbe =
-    "c:\\command.com /c \"C:\\Program Files\\Bootcrest\"\\utility\\proj0000.bat \"C:\\Program Files\\Bootcrest\"";
 const std::string kPlaceholder = "res:placeholder.bmp";
 
 const std::string kInvalid = "Invalid .bmp file. Choose others in the list.";
@@ -26,17 +24,12 @@ protected:
         os.writeFile(kPool + "\\logo1.bmp", "BM logo one");
         os.writeFile(kPool + "\\Logo2.bmp", "BM logo two");
         os.writeFile(kPool + "\\notes.txt", "not a picture");
-        os.onStart(kProbe, [this](const StartedProgram&) {
-            os.writeFile(kInstall + "\\utility\\BVersion.txt", "Award Modular BIOS");
-        });
+        probeReportsAward();
         openMainPage();
     }
 
     Form6& pool() { return page<Form6>(); }
-    forms::Control& option(int mode) {
-        Form1& main = page<Form1>();
-        return mode == 1 ? main.Option1 : mode == 2 ? main.Option2 : main.Option3;
-    }
+    forms::Control& option(int mode) { return modeOption(mode); }
     void enter(int mode) {
         app.userClick(option(mode));
         enterFromMainPage();

@@ -10,12 +10,10 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 const std::string kPool = kInstall + "\\BmpDir";
 const std::string kTemplate = kInstall + "\\utility\\template.bmp";
 const std::string kTemplateBytes = "BM template 640x464x4";
-const std::string kProbe =
-    "c:\\command.com /c \"C:\\Program Files\\Bootcrest\"\\utility\\proj0000.bat \"C:\\Program Files\\Bootcrest\"";
 
 const std::string kNameMissing = "Please enter a file name.";
 const std::string kCopyFailed = "File created fail!\n\rTry other file name!";
@@ -27,9 +25,7 @@ protected:
     NewBitmapPage() {
         os.writeFile(kTemplate, kTemplateBytes);
         os.makeDirectory(kPool);
-        os.onStart(kProbe, [this](const StartedProgram&) {
-            os.writeFile(kInstall + "\\utility\\BVersion.txt", "Award Modular BIOS");
-        });
+        probeReportsAward();
         openMainPage();
         app.userClick(page<Form1>().Option1);
         enterFromMainPage();

@@ -10,7 +10,7 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 
 // A bitmap file as far as its size: the file header, then an information header.
 std::string bitmap(int width, int height) {
@@ -32,9 +32,7 @@ protected:
     Form1& main() { return page<Form1>(); }
     Form4& staging() { return page<Form4>(); }
 
-    forms::Control& option(int mode) {
-        return mode == 1 ? main().Option1 : mode == 2 ? main().Option2 : main().Option3;
-    }
+    forms::Control& option(int mode) { return modeOption(mode); }
 
     // The mode option, then the chosen bitmap: the new-bitmap name in mode 1, a click on the pool
     // entry in modes 2 and 3.

@@ -14,7 +14,7 @@ using testing_support::WizardTest;
 
 namespace {
 
-const std::string kInstall = "C:\\Program Files\\Bootcrest";
+using testing_support::kInstall;
 const std::string kStaged = kInstall + "\\utility\\BIOS.bmp";
 const std::string kResult = "c:\\temp\\BiosP\\utility\\prog.txt";
 const std::string kStagingScript = "c:\\command.com /c \"C:\\Program Files\\Bootcrest\"\\utility\\win98Set.bat  "
@@ -57,9 +57,7 @@ protected:
 
     Form1& main() { return page<Form1>(); }
     Form4& staging() { return page<Form4>(); }
-    forms::Control& option(int mode) {
-        return mode == 1 ? main().Option1 : mode == 2 ? main().Option2 : main().Option3;
-    }
+    forms::Control& option(int mode) { return modeOption(mode); }
 
     // The mode option, then the chosen bitmap, as choose() of a user: the new-bitmap name in
     // mode 1, a click on the pool entry in modes 2 and 3.

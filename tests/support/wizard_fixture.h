@@ -18,6 +18,11 @@
 
 namespace testing_support {
 
+// Where the fake installs the program, and the probe's command line for that directory.
+inline const std::string kInstall = "C:\\Program Files\\Bootcrest";
+inline const std::string kProbeCommandLine =
+    "c:\\command.com /c \"" + kInstall + "\"\\utility\\proj0000.bat \"" + kInstall + "\"";
+
 class WizardTest : public ::testing::Test {
 protected:
     WizardTest() { platform::setServices(&os); }
@@ -33,6 +38,19 @@ protected:
         for (forms::Control* box : {&instructions.Check1, &instructions.Check2, &instructions.Check3})
             app.userClick(*box);
         app.userClick(instructions.Command1);
+    }
+
+    // The main page's option for wizard mode 1, 2 or 3.
+    forms::Control& modeOption(int mode) {
+        auto& main = page<wizard::Form1>();
+        return mode == 1 ? main.Option1 : mode == 2 ? main.Option2 : main.Option3;
+    }
+
+    // Every probe started from now on reports an Award BIOS.
+    void probeReportsAward() {
+        os.onStart(kProbeCommandLine, [this](const StartedProgram&) {
+            os.writeFile(kInstall + "\\utility\\BVersion.txt", "Award Modular BIOS");
+        });
     }
 
     std::vector<std::string> captions(forms::Form& f) {
