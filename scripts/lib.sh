@@ -34,7 +34,8 @@ build_windows() {
 }
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or
-# Gecko and without dialogs, and puts our stand-in for c:\command.com into it unless it has one.
+# Gecko and without dialogs, and puts our stand-ins for c:\command.com and the paint program into it
+# unless it has them.
 make_prefix() {
     local prefix=$1
     export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -53,6 +54,13 @@ make_prefix() {
     if [ ! -e "$prefix/drive_c/command.com" ] && [ -f "$stand_in" ]; then
         say "Installing the command interpreter stand-in as c:\\command.com in the prefix"
         cp "$stand_in" "$prefix/drive_c/command.com"
+    fi
+    local paint="$ROOT/build/win/tools/mspaint/mspaint.exe"
+    local accessories="$prefix/drive_c/Program Files/Accessories"
+    if [ ! -e "$accessories/mspaint.exe" ] && [ -f "$paint" ]; then
+        say "Installing the paint program stand-in in the prefix"
+        mkdir -p "$accessories"
+        cp "$paint" "$accessories/mspaint.exe"
     fi
 }
 

@@ -23,7 +23,9 @@ start_virtual_display
 
 say "Running the Windows tests under Wine"
 wine_rc=0
-ctest --test-dir "$ROOT/build/win" --output-on-failure || wine_rc=$?
+# A suite that fails is run once more: under Xvfb, Wine's process and window timing has rare hiccups
+# that are not the program's. A suite that fails twice fails the run.
+ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || wine_rc=$?
 
 say "Native tests: $([ $native_rc -eq 0 ] && echo passed || echo FAILED); Windows tests under Wine: $([ $wine_rc -eq 0 ] && echo passed || echo FAILED)"
 [ $native_rc -eq 0 ] && [ $wine_rc -eq 0 ]

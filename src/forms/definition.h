@@ -80,6 +80,7 @@ struct FormDef {
     bool minButton = true;
     bool maxButton = true;
     bool showInTaskbar = true;
+    bool movable = true;
     StartUpPosition startUpPosition = StartUpPosition::CenterScreen;
     int left = 0, top = 0;                   // client area's top left on the screen (Manual)
     int clientWidth = 0, clientHeight = 0;

@@ -15,6 +15,7 @@ FormDef make() {
     d.borderStyle = BorderStyle::FixedSingle;
     d.minButton = false;
     d.maxButton = false;
+    d.movable = false;
     d.startUpPosition = StartUpPosition::CenterScreen;
     d.clientWidth = 3870;
     d.clientHeight = 390;

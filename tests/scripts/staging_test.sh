@@ -58,7 +58,9 @@ check "no config.sys: the cycle has one" file_has_line "$C/config.sys" "rem Boot
 launch 'c:\temp\BiosP\utility\cycle.bat' > /dev/null 2>&1
 check "cycle: the flash step got the staged logo" \
     test "$(first_line "$C/flashed.txt" 2>/dev/null)" = 'c:\temp\BiosP\utility\bios.bmp'
-check "cycle: files back as they were, config.sys removed again" test "$(state)" = "$without_config"
+after_cycle=$(state)
+check "cycle: files back as they were, config.sys removed again" test "$after_cycle" = "$without_config"
+[ "$after_cycle" = "$without_config" ] || diff <(echo "$without_config") <(echo "$after_cycle")
 for f in msdos.sys autoexec.bat; do
     check "cycle: $f byte for byte" cmp -s "$ORIG/$f" "$C/$f"
 done

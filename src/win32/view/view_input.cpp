@@ -41,6 +41,17 @@ LRESULT View::onFormMessage(NativeForm& f, HWND hwnd, UINT message, WPARAM wPara
             // The model unloads the window (or its unload handler refuses); the view follows.
             app_.userClose(*f.model);
             return 0;
+        case WM_SYSCOMMAND:
+            // A window that cannot be moved refuses the move from its system menu.
+            if (!f.model->def().movable && (wParam & 0xFFF0) == SC_MOVE) return 0;
+            break;
+        case WM_NCLBUTTONDOWN:
+            // ... and from a drag of its caption.
+            if (!f.model->def().movable && wParam == HTCAPTION) {
+                SetActiveWindow(hwnd);
+                return 0;
+            }
+            break;
         case WM_COMMAND:
             if (NativeControl* c = find(reinterpret_cast<HWND>(lParam))) onCommand(*c, HIWORD(wParam));
             return 0;
