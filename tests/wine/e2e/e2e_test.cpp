@@ -180,6 +180,17 @@ TEST(Program, WithAnAwardBiosModeOneMovesToTheNewBitmapPage) {
     })) << "the name box takes the focus";
     EXPECT_EQ(GetFileAttributesA((tree + "\\utility\\BVersion.txt").c_str()), INVALID_FILE_ATTRIBUTES)
         << "the result file is deleted";
+
+    // Typed into the name box, only letters and digits enter; OK copies the template bitmap.
+    HWND nameBox = find("Form2", "Text1");
+    for (char c : std::string("sun-1!x")) SendMessageW(nameBox, WM_CHAR, static_cast<WPARAM>(c), 0);
+    EXPECT_EQ(text(nameBox), "sun1x");
+    click(find("Form2", "Command4"));
+    EXPECT_TRUE(eventually([] { return text(find("Form2", "Label2")) == "sun1x.bmp is created!"; }));
+    EXPECT_FALSE(IsWindowEnabled(nameBox));
+    EXPECT_TRUE(std::filesystem::exists(tree + "\\BmpDir\\sun1x.bmp"));
+    EXPECT_EQ(std::filesystem::file_size(tree + "\\BmpDir\\sun1x.bmp"),
+              std::filesystem::file_size(tree + "\\utility\\template.bmp"));
 }
 
 class PoolModes : public ::testing::TestWithParam<const char*> {};
