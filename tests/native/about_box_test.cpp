@@ -10,15 +10,14 @@
 #include "startup/frm_about.h"
 #include "startup/frm_splash.h"
 #include "startup/start.h"
-#include "support/fake_services.h"
-#include "support/recorder.h"
+#include "support/wizard_fixture.h"
 #include "wizard/form1.h"
 #include "wizard/form8.h"
 
 using startup::frmAbout;
 using startup::frmSplash;
 using testing_support::FakeServices;
-using testing_support::Recorder;
+using testing_support::WizardTest;
 namespace reg = platform::reg;
 
 namespace {
@@ -30,36 +29,20 @@ const char* const kProgram = "C:\\Program Files\\Common Files\\Microsoft Shared\
 const char* const kTools = "C:\\Tools";
 
 // The program as it stands once the splash screen's timer has fired: the About box is shown.
-class AboutBox : public ::testing::Test {
+class AboutBox : public WizardTest {
 protected:
     AboutBox() {
-        platform::setServices(&os);
         app.dispatch([] { startup::openSplashScreen(); });
         app.timerTick(app.the<frmSplash>().Timer1);
     }
-    ~AboutBox() override { platform::setServices(nullptr); }
 
     frmAbout& about() { return app.the<frmAbout>(); }
 
-    std::vector<std::string> loadedWindows() const {
-        std::vector<std::string> names;
-        for (forms::Form* f : app.loadedForms()) names.push_back(f->name() + (f->visible() ? " shown" : " hidden"));
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    long position(const std::string& entry) const {
-        auto it = std::find(rec.log.begin(), rec.log.end(), entry);
-        return it == rec.log.end() ? -1 : static_cast<long>(it - rec.log.begin());
-    }
     std::vector<std::string> startedLines() const {
         std::vector<std::string> lines;
         for (const auto& p : os.started) lines.push_back(p.commandLine);
         return lines;
     }
-
-    FakeServices os;
-    forms::App app{os, "Bootcrest"};
-    Recorder rec{app};
 };
 
 TEST_F(AboutBox, ShowsCaptionVersionAndTitleSetBeforeItIsShown) {

@@ -70,13 +70,7 @@ protected:
         });
     }
 
-    void choosePoolEntry(const std::string& entry) {
-        Form6& pool = page<Form6>();
-        app.dispatch([&] { pool.File1.setPath(kInstall + "\\bmpdir"); });
-        for (int i = 0; i < pool.File1.listCount(); ++i)
-            if (pool.File1.list(i) == entry) app.userSelect(pool.File1, i);
-        ASSERT_EQ(pool.File1.list(pool.File1.listIndex()), entry);
-    }
+    void choosePoolEntry(const std::string& entry) { chooseBitmap(2, entry); }
 
     // While the edit page is shown, the instructions page's "Next" reopens the main page, where
     // another mode option is clicked.

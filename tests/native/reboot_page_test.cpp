@@ -11,14 +11,7 @@ namespace {
 
 const std::string kRecoveryScript = "c:\\temp\\BiosP\\utility\\recover.bat";
 
-const std::vector<std::string> kRows[3] = {
-    {"Option 1 is chosen.", "Input new file name.", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-     "Shut down and reboot."},
-    {"Option 2 is chosen.", "Select a .bmp file", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-     "Shut down and reboot."},
-    {"Option 3 is chosen.", "Select a .bmp file.", "Create MS-DOS autoexec.bat", "Shut down and reboot.",
-     "Shunt down and reboot"},
-};
+const auto& kRows = testing_support::kModeCaptions;
 
 class RebootPage : public WizardTest {
 protected:
@@ -30,7 +23,7 @@ protected:
 
     // The staging page's "Next >" once its stage flag reads "PASS", in the given mode.
     void enter(int mode) {
-        app.userClick(mode == 1 ? main().Option1 : mode == 2 ? main().Option2 : main().Option3);
+        app.userClick(modeOption(mode));
         staging().Label3.setCaption("PASS");
         app.dispatch([this] {
             staging().show();

@@ -8,43 +8,24 @@
 #include "startup/frm_about.h"
 #include "startup/frm_splash.h"
 #include "startup/start.h"
-#include "support/fake_services.h"
-#include "support/recorder.h"
+#include "support/wizard_fixture.h"
 
 using startup::frmAbout;
 using startup::frmSplash;
-using testing_support::FakeServices;
-using testing_support::Recorder;
+using testing_support::WizardTest;
 
 namespace {
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public WizardTest {
 protected:
-    SplashTest() { platform::setServices(&os); }
-    ~SplashTest() override { platform::setServices(nullptr); }
-
     void start() { app.dispatch([] { startup::openSplashScreen(); }); }
     // Only while it is loaded: a reference after it has gone would load it afresh.
     frmSplash& splash() { return app.the<frmSplash>(); }
 
-    std::vector<std::string> loadedWindows() const {
-        std::vector<std::string> names;
-        for (forms::Form* f : app.loadedForms()) names.push_back(f->name() + (f->visible() ? " shown" : " hidden"));
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    long position(const std::string& entry) const {
-        auto it = std::find(rec.log.begin(), rec.log.end(), entry);
-        return it == rec.log.end() ? -1 : static_cast<long>(it - rec.log.begin());
-    }
     bool logMentions(const std::string& part) const {
         return std::any_of(rec.log.begin(), rec.log.end(),
                            [&](const std::string& e) { return e.find(part) != std::string::npos; });
     }
-
-    FakeServices os;
-    forms::App app{os, "Bootcrest"};
-    Recorder rec{app};
 };
 
 TEST_F(SplashTest, IsTheOnlyWindowAtStartWithTitleAndVersionSetBeforeItShows) {

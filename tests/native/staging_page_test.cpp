@@ -34,18 +34,10 @@ protected:
 
     forms::Control& option(int mode) { return modeOption(mode); }
 
-    // The mode option, then the chosen bitmap: the new-bitmap name in mode 1, a click on the pool
-    // entry in modes 2 and 3.
+    // The mode option, then the chosen bitmap.
     void choose(int mode, const std::string& bitmapName) {
         app.userClick(option(mode));
-        if (mode == 1) {
-            app.userEdit(page<Form2>().Text1, bitmapName);
-            return;
-        }
-        Form6& pool = page<Form6>();
-        app.dispatch([&] { pool.File1.setPath(kInstall + "\\bmpdir"); });
-        for (int i = 0; i < pool.File1.listCount(); ++i)
-            if (pool.File1.list(i) == bitmapName) app.userSelect(pool.File1, i);
+        chooseBitmap(mode, bitmapName);
     }
 
     // The handover that the edit page's or the logo-pool page's "Next >" makes.
@@ -63,14 +55,7 @@ protected:
     int border(const char* label, int index) { return staging().control(label, index).borderStyle(); }
 };
 
-const std::vector<std::string> kRows[3] = {
-    {"Option 1 is chosen.", "Input new file name.", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-     "Shut down and reboot."},
-    {"Option 2 is chosen.", "Select a .bmp file", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-     "Shut down and reboot."},
-    {"Option 3 is chosen.", "Select a .bmp file.", "Create MS-DOS autoexec.bat", "Shut down and reboot.",
-     "Shunt down and reboot"},
-};
+const auto& kRows = testing_support::kModeCaptions;
 
 TEST_F(StagingPage, IsLoadedWithRowFourMarkedAndBothMarkerElementsShown) {
     app.userClick(main().Option1);  // loads the page, hidden

@@ -59,18 +59,6 @@ protected:
     Form4& staging() { return page<Form4>(); }
     forms::Control& option(int mode) { return modeOption(mode); }
 
-    // The mode option, then the chosen bitmap, as choose() of a user: the new-bitmap name in
-    // mode 1, a click on the pool entry in modes 2 and 3.
-    void chooseBitmap(int mode, const std::string& bitmapName) {
-        if (mode == 1) {
-            app.userEdit(page<Form2>().Text1, bitmapName);
-            return;
-        }
-        Form6& pool = page<Form6>();
-        app.dispatch([&] { pool.File1.setPath(kInstall + "\\bmpdir"); });
-        for (int i = 0; i < pool.File1.listCount(); ++i)
-            if (pool.File1.list(i) == bitmapName) app.userSelect(pool.File1, i);
-    }
     // Chooses the mode and the bitmap, then enters the page as the previous page's "Next >" does.
     void enterStaging(int mode, const std::string& bitmapName) {
         app.userClick(option(mode));

@@ -17,18 +17,9 @@ struct ModeCaptions {
 };
 
 const ModeCaptions kTable[] = {
-    {1,
-     {"Option 1 is chosen.", "Input new file name.", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-      "Shut down and reboot."},
-     true},
-    {2,
-     {"Option 2 is chosen.", "Select a .bmp file", "Invoke MSPaint and edit the .bmp", "Create MS-DOS autoexec.bat",
-      "Shut down and reboot."},
-     true},
-    {3,
-     {"Option 3 is chosen.", "Select a .bmp file.", "Create MS-DOS autoexec.bat", "Shut down and reboot.",
-      "Shunt down and reboot"},
-     false},
+    {1, testing_support::kModeCaptions[0], true},
+    {2, testing_support::kModeCaptions[1], true},
+    {3, testing_support::kModeCaptions[2], false},
 };
 
 class StepRoutines : public WizardTest {
