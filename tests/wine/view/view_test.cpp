@@ -15,6 +15,7 @@
 #include "find_control.h"
 #include "forms/app.h"
 #include "picture_loader.h"
+#include "support/recorder.h"
 #include "view.h"
 
 using namespace forms;
@@ -24,21 +25,6 @@ namespace {
 
 std::vector<std::string> g_events;
 bool g_refuseUnload = false;
-
-class StubEnvironment : public Environment {
-public:
-    int MsgBox(const std::string& prompt, int, const std::string&) override {
-        boxes.push_back(prompt);
-        return mb::OK;
-    }
-    std::vector<std::string> ListFiles(const std::string& directory) override {
-        auto it = directories.find(directory);
-        if (it == directories.end()) throw err::PathNotFound();
-        return it->second;
-    }
-    std::vector<std::string> boxes;
-    std::map<std::string, std::vector<std::string>> directories;
-};
 
 class TestForm : public EveryControlForm {
 public:
@@ -168,7 +154,7 @@ protected:
     HWND hwnd(const Control& c) { return view.windowOf(c); }
     HWND hwnd(const Form& f) { return view.windowOf(f); }
 
-    StubEnvironment env;
+    testing_support::ScriptedEnvironment env;
     App app{env, "Bootcrest"};
     win32::View view{app, GetModuleHandleA(nullptr)};
     ScreenDpi dpi;
