@@ -3,6 +3,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
+TOOLCHAIN32="$ROOT/cmake/mingw-w64-i686.cmake"
 
 say() { printf '\n==> %s\n' "$*"; }
 
@@ -25,12 +26,20 @@ ensure_packages() {
 }
 
 WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-w64-x86-64-posix
-                  gcc-mingw-w64-x86-64-posix wine wine64 fonts-wine fonts-liberation2)
+                  gcc-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
+                  wine wine64 fonts-wine fonts-liberation2)
 
 build_windows() {
     say "Building the Windows program (mingw-w64) in build/win"
     cmake -S "$ROOT" -B "$ROOT/build/win" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$ROOT/build/win" -j"$(nproc)"
+}
+
+# The shipped build for Windows 95/98: 32-bit, install tree in build/win32/bootcrest.
+build_win32() {
+    say "Building the 32-bit program for Windows 95/98 (mingw-w64 i686) in build/win32"
+    cmake -S "$ROOT" -B "$ROOT/build/win32" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN32" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$ROOT/build/win32" -j"$(nproc)"
 }
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or

@@ -14,6 +14,7 @@ native_rc=0
 ctest --test-dir "$ROOT/build/native" --output-on-failure -j"$(nproc)" || native_rc=$?
 
 build_windows
+build_win32
 
 prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
