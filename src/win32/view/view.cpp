@@ -52,8 +52,7 @@ bool isOwnerDrawn(Kind kind) {
 }  // namespace
 
 View::View(forms::App& app, HINSTANCE instance) : app_(app), instance_(instance), dpi_(Dpi::ofScreen()) {
-    INITCOMMONCONTROLSEX common{sizeof common, ICC_PROGRESS_CLASS};
-    InitCommonControlsEx(&common);
+    InitCommonControls();  // the progress bar; every version of the common controls has this call
 
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
@@ -228,7 +227,11 @@ View::NativeControl& View::createControl(NativeForm& f, forms::Control& control)
         byWindow_[c.hwnd] = &c;
         setNativeName(c.hwnd, f.model->name() + "." + control.fullName());
         SendMessageA(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font(control.def().font.value_or(f.model->def().font))), FALSE);
-        SetWindowSubclass(c.hwnd, controlProc, 0, reinterpret_cast<DWORD_PTR>(&c));
+        // Subclassed the way every version of Windows knows: the control's record in its user data,
+        // our procedure in front of the class's own.
+        SetWindowLongPtrA(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&c));
+        c.original = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&View::controlProc)));
     }
     initControl(c);
     return c;
@@ -248,7 +251,8 @@ void View::initControl(NativeControl& c) {
             break;
         case Kind::FileListBox: fillList(c); break;
         case Kind::ProgressBar:
-            SendMessageA(c.hwnd, PBM_SETRANGE32, static_cast<WPARAM>(m.def().min), m.def().max);
+            // The 16-bit range message: the 32-bit one needs common controls 4.70 or later.
+            SendMessageA(c.hwnd, PBM_SETRANGE, 0, MAKELPARAM(m.def().min, m.def().max));
             SendMessageA(c.hwnd, PBM_SETPOS, static_cast<WPARAM>(m.value()), 0);
             break;
         case Kind::Image:

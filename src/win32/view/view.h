@@ -54,8 +54,13 @@ private:
         forms::Control* model = nullptr;
         HWND hwnd = nullptr;  // none for timers
         int id = 0;           // child window id; the timer id for timers
+        WNDPROC original = nullptr;  // the control class's own procedure, which controlProc stands before
         std::shared_ptr<const NativePicture> picture;
         bool takingFocus = false;  // inside WM_SETFOCUS of an option button
+
+        LRESULT callOriginal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) const {
+            return CallWindowProcA(original, hwnd, message, wParam, lParam);
+        }
     };
     struct NativeForm {
         View* view = nullptr;
@@ -89,8 +94,7 @@ private:
 
     // Input (view_input.cpp).
     static LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                       DWORD_PTR data);
+    static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onFormMessage(NativeForm& form, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT onControlMessage(NativeControl& control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(NativeControl& control, int code);

@@ -1,8 +1,6 @@
 // Native input to model events, and the message loop.
 #include "view.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "painting.h"
@@ -21,6 +19,14 @@ std::string windowText(HWND hwnd) {
 
 bool isFocusTarget(HWND form, HWND hwnd) {
     return hwnd && IsWindow(hwnd) && IsChild(form, hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
+
+// The top-level window that a window belongs to (itself when it is one); nullptr for none. For a
+// child window GetParent gives its parent; a top-level window is where the walk ends (there
+// GetParent would give the owner).
+HWND topLevelWindow(HWND hwnd) {
+    while (hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+    return hwnd;
 }
 
 }  // namespace
@@ -106,13 +112,14 @@ LRESULT View::onFormMessage(NativeForm& f, HWND hwnd, UINT message, WPARAM wPara
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK View::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK View::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* c = reinterpret_cast<NativeControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, controlProc, 0);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+        // The last message: the class's procedure takes the window back.
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c->original));
+        return c->callOriginal(hwnd, message, wParam, lParam);
     }
-    auto* c = reinterpret_cast<NativeControl*>(data);
-    if (!c->form->model) return DefSubclassProc(hwnd, message, wParam, lParam);  // being destroyed
+    if (!c->form->model) return c->callOriginal(hwnd, message, wParam, lParam);  // being destroyed
     return c->view->onControlMessage(*c, hwnd, message, wParam, lParam);
 }
 
@@ -124,7 +131,7 @@ LRESULT View::onControlMessage(NativeControl& c, HWND hwnd, UINT message, WPARAM
             // drop it before it enters a text box.
             const int key = app_.userKeyPress(*c.form->model, c.model, static_cast<unsigned char>(wParam));
             if (key == 0 || !IsWindow(hwnd)) return 0;
-            return DefSubclassProc(hwnd, message, static_cast<WPARAM>(static_cast<unsigned char>(key)), lParam);
+            return c.callOriginal(hwnd, message, static_cast<WPARAM>(static_cast<unsigned char>(key)), lParam);
         }
         case WM_KEYDOWN:
             // A multi-line edit would close its window on Esc; Esc belongs to the cancel button.
@@ -135,14 +142,14 @@ LRESULT View::onControlMessage(NativeControl& c, HWND hwnd, UINT message, WPARAM
                 // On Windows an unchecked option button reports a click when it merely gets the
                 // focus (Wine 8 does not); the model selects options only on real clicks.
                 c.takingFocus = true;
-                const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+                const LRESULT result = c.callOriginal(hwnd, message, wParam, lParam);
                 c.takingFocus = false;
                 return result;
             }
             break;
         default: break;
     }
-    if (kind != Kind::Frame) return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (kind != Kind::Frame) return c.callOriginal(hwnd, message, wParam, lParam);
 
     // A frame holds its controls: their notifications go on to the window, and its bare area
     // takes clicks (a group box would let them through).
@@ -165,7 +172,7 @@ LRESULT View::onControlMessage(NativeControl& c, HWND hwnd, UINT message, WPARAM
             FillRect(reinterpret_cast<HDC>(wParam), &r, brush(backColor(c)));
             return 1;
         }
-        default: return DefSubclassProc(hwnd, message, wParam, lParam);
+        default: return c.callOriginal(hwnd, message, wParam, lParam);
     }
 }
 
@@ -253,7 +260,7 @@ forms::Control* View::buttonForKey(const NativeForm& f, WPARAM key) const {
 }
 
 bool View::preTranslate(MSG& msg) {
-    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    HWND root = topLevelWindow(msg.hwnd);
     NativeForm* f = root ? findForm(root) : nullptr;
     if (!f) return false;
     if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
