@@ -12,7 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_C_FLAGS_INIT "-march=i686 -mtune=generic -mno-mmx -mno-sse -mno-sse2")
 set(CMAKE_CXX_FLAGS_INIT "-march=i686 -mtune=generic -mno-mmx -mno-sse -mno-sse2")
+# Debugging sections (which the runtime libraries bring) are left out; the symbol table stays:
+# the Windows 95/98 check (tools/win9x) tells code from data in .text by it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-  "-static -static-libgcc -static-libstdc++ -Wl,--major-subsystem-version,4 -Wl,--minor-subsystem-version,0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0")
+  "-static -static-libgcc -static-libstdc++ -Wl,--major-subsystem-version,4 -Wl,--minor-subsystem-version,0 -Wl,--major-os-version,4 -Wl,--minor-os-version,0 -Wl,--strip-debug")
 # The shipped build carries no tests: GoogleTest needs the posix thread model.
 set(BOOTCREST_TESTS OFF CACHE BOOL "Build the tests" FORCE)
