@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds both builds and runs every test: the native tests (with sanitizers), then the Windows
-# tests under Wine in a fresh prefix, with Xvfb as the display.
+# Builds every build and runs every test: the native tests (with sanitizers), the Windows 95/98
+# check of the 32-bit build, then the Windows tests under Wine in a fresh prefix, with Xvfb as
+# the display.
 source "$(dirname "$0")/lib.sh"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
@@ -16,6 +17,10 @@ ctest --test-dir "$ROOT/build/native" --output-on-failure -j"$(nproc)" || native
 build_windows
 build_win32
 
+say "Checking the 32-bit executables for Windows 95/98 (header, imports, instructions)"
+win9x_rc=0
+ctest --test-dir "$ROOT/build/win32" --output-on-failure || win9x_rc=$?
+
 prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
 make_prefix "$prefix"
@@ -28,5 +33,6 @@ wine_rc=0
 # that are not the program's. A suite that fails twice fails the run.
 ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || wine_rc=$?
 
-say "Native tests: $([ $native_rc -eq 0 ] && echo passed || echo FAILED); Windows tests under Wine: $([ $wine_rc -eq 0 ] && echo passed || echo FAILED)"
-[ $native_rc -eq 0 ] && [ $wine_rc -eq 0 ]
+verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
+say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc); Windows tests under Wine: $(verdict $wine_rc)"
+[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ]
