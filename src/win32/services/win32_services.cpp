@@ -22,6 +22,15 @@ constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN 
 
 DWORD attributesOf(const std::string& path) { return GetFileAttributesA(path.c_str()); }
 
+// Open files are shared for reading, writing and deleting: the script that writes a file, and
+// the program's own deletion, must not be refused while it is open. Windows 95/98 know no
+// sharing for deletion and fail every open that asks for it (an invalid parameter); there a file
+// cannot be deleted while it is open anyway.
+DWORD shareAll() {
+    const bool windows9x = (GetVersion() & 0x80000000u) != 0;
+    return FILE_SHARE_READ | FILE_SHARE_WRITE | (windows9x ? 0 : FILE_SHARE_DELETE);
+}
+
 bool isDirectory(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
@@ -53,8 +62,8 @@ std::string lowered(std::string s) {
 
 // The first bytes of a file; raises the file's error when it cannot be read.
 std::string fileStart(const std::string& path, DWORD count) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, shareAll(), nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
     if (file == INVALID_HANDLE_VALUE) throw fileError(GetLastError());
     std::string bytes(count, '\0');
     DWORD got = 0;
@@ -115,10 +124,8 @@ bool Win32Services::FileExists(const std::string& path) {
 std::unique_ptr<platform::TextStream> Win32Services::OpenTextFile(const std::string& path, int ioMode, bool create,
                                                                   int /*format: ASCII only*/) {
     if (ioMode != platform::io::ForReading) throw forms::err::InvalidProcedureCall();
-    // Shared for writing and deleting: the script that writes the file, and the program's own
-    // deletion, must not be refused while the file is open.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, shareAll(), nullptr, create ? OPEN_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw fileError(GetLastError());
     return std::make_unique<Win32TextStream>(file);
 }
