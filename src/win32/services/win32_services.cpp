@@ -13,6 +13,7 @@
 #include "forms/runtime_error.h"
 #include "native_picture.h"
 #include "text_stream.h"
+#include "windows_9x.h"
 
 namespace win32 {
 
@@ -26,10 +27,7 @@ DWORD attributesOf(const std::string& path) { return GetFileAttributesA(path.c_s
 // the program's own deletion, must not be refused while it is open. Windows 95/98 know no
 // sharing for deletion and fail every open that asks for it (an invalid parameter); there a file
 // cannot be deleted while it is open anyway.
-DWORD shareAll() {
-    const bool windows9x = (GetVersion() & 0x80000000u) != 0;
-    return FILE_SHARE_READ | FILE_SHARE_WRITE | (windows9x ? 0 : FILE_SHARE_DELETE);
-}
+DWORD shareAll() { return FILE_SHARE_READ | FILE_SHARE_WRITE | (isWindows9x() ? 0 : FILE_SHARE_DELETE); }
 
 bool isDirectory(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

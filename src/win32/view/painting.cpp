@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "picture_loader.h"
+#include "win32/services/windows_9x.h"
 
 namespace win32 {
 
@@ -16,9 +17,10 @@ void drawPicture(HDC dc, const RECT& box, const NativePicture& picture, bool str
     const int width = stretch ? box.right - box.left : natural.cx;
     const int height = stretch ? box.bottom - box.top : natural.cy;
     // Halftone averages the pixels that a shrunk picture merges; an enlarged one keeps its pixels
-    // sharp (Wine's halftone would blur them into their neighbours).
+    // sharp (Wine's halftone would blur them into their neighbours). Windows 95/98 have no
+    // halftone mode: there a shrunk picture drops rows and columns too.
     const bool shrinks = width < natural.cx || height < natural.cy;
-    SetStretchBltMode(dc, shrinks ? HALFTONE : COLORONCOLOR);
+    SetStretchBltMode(dc, shrinks && !isWindows9x() ? HALFTONE : COLORONCOLOR);
     SetBrushOrgEx(dc, 0, 0, nullptr);
     if (picture.icon) {
         DrawIconEx(dc, box.left, box.top, picture.icon, width, height, 0, nullptr, DI_NORMAL);
