@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" xvfb xauth imagemagick
-build_windows
+build_windows "${PROGRAM_TARGETS[@]}" shoot
 make_prefix "$ROOT/build/shots-prefix"
 
 out="$ROOT/docs/screenshots"
