@@ -29,10 +29,19 @@ WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-
                   gcc-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
                   wine wine64 fonts-wine fonts-liberation2)
 
+# What running the program needs: Bootcrest.exe, its install tree (the logo pool and the utility
+# directory with the probe helper) and the stand-ins that make_prefix installs.
+PROGRAM_TARGETS=(Bootcrest pool_tree utility_tree command_com mspaint_standin)
+
+# Builds the Windows build in build/win: the targets given, or everything (the tests too).
 build_windows() {
     say "Building the Windows program (mingw-w64) in build/win"
     cmake -S "$ROOT" -B "$ROOT/build/win" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$ROOT/build/win" -j"$(nproc)"
+    if [ $# -gt 0 ]; then
+        cmake --build "$ROOT/build/win" -j"$(nproc)" --target "$@"
+    else
+        cmake --build "$ROOT/build/win" -j"$(nproc)"
+    fi
 }
 
 # The shipped build for Windows 95/98: 32-bit, install tree in build/win32/bootcrest.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows program and starts it under Wine on your display, in the project's own
+# Builds the Windows program (not its tests) and starts it under Wine on your display, in the project's own
 # Wine prefix (build/run-prefix), never in your default one.
 source "$(dirname "$0")/lib.sh"
 
@@ -14,7 +14,7 @@ MSG
 fi
 
 ensure_packages "${WINDOWS_PACKAGES[@]}"
-build_windows
+build_windows "${PROGRAM_TARGETS[@]}"
 make_prefix "$ROOT/build/run-prefix"
 
 say "Starting Bootcrest under Wine (close its windows to end it)"

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" xvfb xauth imagemagick
-build_windows
+build_windows "${PROGRAM_TARGETS[@]}" shoot
 make_prefix "$ROOT/build/shots-prefix"
 
 out="$ROOT/docs/screenshots"
@@ -15,6 +15,9 @@ mkdir -p "$out" "$raw"
 start_virtual_display
 
 say "Clicking through Bootcrest in a Wine desktop"
+# Wine answers the reboot page's reboot request by ending the session (wineboot --end-session),
+# which would close the page before its screenshot: this session starts no wineboot.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;wineboot.exe=d"
 wine explorer /desktop=Bootcrest,1024x768 "$ROOT/build/win/tests/wine/e2e/shoot.exe" "$(winepath -w "$raw")" &
 for _ in $(seq 120); do
     [ -f "$raw/done" ] && break

@@ -24,6 +24,8 @@ App& App::current() { return *g_current; }
 void App::load(std::type_index type, std::unique_ptr<Form> form) {
     Form& ref = *form;
     forms_.emplace(type, std::move(form));
+    for (const auto& control : ref.controls())
+        if (control->kind() == Kind::FileListBox) control->startInCurrentDirectory();
     notify([&](Observer& o) { o.formLoaded(ref); });
     ref.Form_Load();
 }
@@ -46,7 +48,10 @@ void App::unload(Form& form) {
     forms_.erase(it);
     dropped->setVisible(false);
     notify([&](Observer& o) { o.formUnloaded(*dropped); });
+    Form& released = *dropped;
     unloaded_.push_back(std::move(dropped));
+    // The instance is released: no reference reaches it any more, the next one loads afresh.
+    released.Form_Terminate();
 }
 
 void App::End() {

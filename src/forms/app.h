@@ -53,7 +53,8 @@ public:
     std::vector<Form*> loadedForms() const;
 
     // Unloading: runs the unload handler; unless it cancels, drops the instance, so that the next
-    // reference loads the window afresh.
+    // reference loads the window afresh, and then runs the terminate handler of the instance
+    // released. Ending the program runs neither.
     void unload(Form& form);
 
     // Ends the program at once: no unload handler runs.

@@ -137,6 +137,16 @@ void Control::setPath(const std::string& directory) {
     changed(Prop::List);
 }
 
+void Control::startInCurrentDirectory() {
+    Environment& environment = form_.app().environment();
+    path_ = environment.CurDir();
+    try {
+        entries_ = environment.ListFiles(path_);
+    } catch (const RuntimeError&) {
+        entries_.clear();
+    }
+}
+
 const std::string& Control::list(int index) const {
     if (index < 0 || index >= listCount()) throw err::InvalidPropertyValue();
     return entries_[static_cast<size_t>(index)];

@@ -74,6 +74,9 @@ public:
     // File lists.
     const std::string& path() const { return path_; }
     void setPath(const std::string& directory);
+    // When its window loads, a file list lists the process's current directory (nothing when
+    // that cannot be read) until its path is set.
+    void startInCurrentDirectory();
     int listCount() const { return static_cast<int>(entries_.size()); }
     const std::string& list(int index) const;
     int listIndex() const { return listIndex_; }

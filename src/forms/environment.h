@@ -23,6 +23,8 @@ public:
     // The ordinary files of a directory (no hidden or system files, no directories), sorted as a
     // file list shows them; raises error 76 when the directory does not exist.
     virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
+    // The process's current directory, where a file list starts.
+    virtual std::string CurDir() = 0;
 };
 
 }  // namespace forms

@@ -106,6 +106,10 @@ public:
     virtual void PauseBriefly() = 0;
 };
 
+// The directory of an executable's full path, without a trailing backslash also at a drive root
+// ("C:\Bootcrest.exe" gives "C:"), so that every relative path appended to it reads "C:\utility\...".
+std::string installDirectory(const std::string& executablePath);
+
 // The services the program runs with.
 Services& services();
 void setServices(Services* services);

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include <cstdint>
+#include <string>
 
 #include "form1.h"
 #include "form3.h"
@@ -16,10 +17,21 @@ namespace {
 
 bool inRange(std::int16_t code, char first, char last) { return code >= first && code <= last; }
 
+bool isNameCharacter(char c) { return inRange(c, '0', '9') || inRange(c, 'a', 'z') || inRange(c, 'A', 'Z'); }
+
+// The letters and digits of a text, at most eight of them.
+std::string nameCharacters(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        if (isNameCharacter(c) && name.size() < 8) name += c;
+    return name;
+}
+
 }  // namespace
 
 Form2::Form2() : WorkPage(resources::Form2Def()) {
     Text1.KeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+    Text1.Change = [this] { Text1_Change(); };
     Command4.Click = [this] { Command4_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -44,6 +56,13 @@ void Form2::Text1_KeyPress(int& keyAscii) {
         keyAscii = 0;
         platform::services().Beep();
     }
+}
+
+// Text that enters the name box without a key press (pasted, set by another program) keeps only
+// its letters and digits, at most eight: the name becomes a path and a command-line argument.
+void Form2::Text1_Change() {
+    const std::string name = nameCharacters(Text1.text());
+    if (name != Text1.text()) Text1.setText(name);
 }
 
 void Form2::Command4_Click() {

@@ -11,6 +11,7 @@ public:
     void op1_step() override;
     void Form_Unload(int& cancel) override;
     void Text1_KeyPress(int& keyAscii);  // the key filter of the name box
+    void Text1_Change();                 // the same filter for text that arrives any other way
     void Command4_Click();  // "OK": the template bitmap copied into the logo pool under the name
     void Command2_Click();  // "Next >"
     void Command1_Click();  // "< Previous"

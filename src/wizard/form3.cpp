@@ -43,11 +43,8 @@ void Form3::op1_step() { enter(1, newBitmapFileName()); }
 
 void Form3::op2_step() { enter(2, poolSelection()); }
 
-void Form3::op3_step() {
-    writeStepPanel(*this, 3);
-    // This page's mode-3 row 3 ends in a period, unlike the other pages'.
-    control("Label9").setCaption("Create MS-DOS autoexec.bat.");
-}
+// This page's mode-3 row 3 ends in a period, unlike the other pages'.
+void Form3::op3_step() { writeStepPanel(*this, 3, "Create MS-DOS autoexec.bat."); }
 
 void Form3::enter(int mode, const std::string& fileName) {
     writeStepPanel(*this, mode);

@@ -1,9 +1,11 @@
 // The staging page's "OK": the staging run. It asks the user to accept the confirmation text,
-// copies the chosen bitmap over the staged logo, creates the work directory tree, starts the
-// staging script, waits for its result file and judges it. After a success it sets the stage flag
-// and hands over to the reboot page through "Next >"; a failed copy or a failed script ends the
-// run on this page with its message and "OK" usable again, so that nothing reboots the machine
-// into a cycle that was not staged with the chosen bitmap.
+// copies the chosen bitmap over the staged logo, removes a result file left by an earlier run,
+// creates the work directory tree, starts the staging script, waits for its result file and
+// judges it. A failed copy, or a leftover result file that cannot be removed, ends the run on
+// this page with its message and "OK" usable again: nothing reboots the machine into a cycle that
+// was not staged with the chosen bitmap, and no earlier result is taken for this run's. Once the
+// script has run, success and failure alike set the stage flag and hand over to the reboot page
+// through "Next >"; only after a success is "Next >" shown.
 #include <memory>
 #include <string>
 
@@ -24,6 +26,8 @@ namespace {
 constexpr const char* kTitle = "Bootcrest";
 constexpr const char* kLineBreak = "\n\r";  // the program's message line break: line feed, then carriage return
 const std::string kResultFile = "c:\\temp\\BiosP\\utility\\prog.txt";
+const std::string kLeftoverResult = "A result file of an earlier staging run, " + kResultFile +
+                                    ", cannot be deleted.\n\rDelete it, then click OK again.";
 
 std::string breaks(int count) {
     std::string text;
@@ -62,6 +66,14 @@ std::string confirmationText() {
 // after two blanks, as the script's only argument.
 std::string stagingCommandLine(const std::string& installDir) {
     return "c:\\command.com /c \"" + installDir + "\"\\utility\\win98Set.bat  \"" + installDir + "\"";
+}
+
+// Deletes a result file that an earlier run left behind (the program ended during its wait, or
+// the script was run by hand), so that the wait reads only what this run's script writes.
+// False when it is there and cannot be deleted.
+bool removeLeftoverResult(platform::Services& os) {
+    if (!os.FileExists(kResultFile)) return true;
+    return !forms::OnErrorResumeNext([&] { os.DeleteFile(kResultFile, false); });
 }
 
 // Waits, without a time limit, until the staging result file exists and is not empty, and
@@ -109,6 +121,12 @@ void Form4::Command1_Click() {
             Command1.setEnabled(true);
             return;
         }
+    }
+
+    if (!removeLeftoverResult(os)) {
+        app().MsgBox(kLeftoverResult, forms::mb::OKOnly, kTitle);
+        Command1.setEnabled(true);
+        return;
     }
 
     make_work_dirs();

@@ -14,6 +14,7 @@ using forms::the;
 
 namespace {
 
+constexpr const char* kTitle = "Bootcrest";
 constexpr const char* kNotSelected = "BMP file not selected yet!";
 constexpr const char* kInvalidBitmap = "Invalid .bmp file. Choose others in the list.";
 
@@ -42,12 +43,12 @@ void Form6::File1_Click() {
     Label2.setCaption(kFlagSet);
     const auto failed = OnErrorResumeNext(
         [&] { Image1(0).setPicture(loadPoolPicture("\\BmpDir\\", File1.list(File1.listIndex()))); });
-    if (failed) app().MsgBox(kInvalidBitmap);
+    if (failed) app().MsgBox(kInvalidBitmap, forms::mb::OKOnly, kTitle);
 }
 
 void Form6::Command3_Click() {
     if (!flagIsSet(Label2)) {
-        app().MsgBox(kNotSelected);
+        app().MsgBox(kNotSelected, forms::mb::OKOnly, kTitle);
         return;
     }
     Form1& main = the<Form1>();

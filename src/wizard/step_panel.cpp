@@ -17,9 +17,10 @@ const char* const kCaptionLabels[5] = {"Label5", "Label7", "Label9", "Label11", 
 
 }  // namespace
 
-void writeStepPanel(forms::Form& page, int mode) {
+void writeStepPanel(forms::Form& page, int mode, const char* rowThree) {
     const auto& captions = kCaptions[mode - 1];
-    for (int row = 0; row < 4; ++row) page.control(kCaptionLabels[row]).setCaption(captions[row]);
+    for (int row = 0; row < 4; ++row)
+        page.control(kCaptionLabels[row]).setCaption(row == 2 && rowThree ? rowThree : captions[row]);
     const bool rowFiveShown = mode != 3;
     if (rowFiveShown) page.control("Label13").setCaption(captions[4]);
     page.control("Label12").setVisible(rowFiveShown);

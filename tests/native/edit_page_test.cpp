@@ -126,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditPage, ModeThreeRoutineWritesItsOwnRowThreeAndLeavesNameAndPreview) {
     enterInModeOne("abc");
+    const size_t mark = rec.log.size();
     app.dispatch([this] { edit().op3_step(); });
+    EXPECT_EQ(logSince(mark), (std::vector<std::string>{"Form3.Label5=Option 3 is chosen.",
+                                                        "Form3.Label7=Select a .bmp file.",
+                                                        "Form3.Label9=Create MS-DOS autoexec.bat.",
+                                                        "Form3.Label11=Shut down and reboot.", "Form3.Label12 invisible",
+                                                        "Form3.Label13 invisible"}))
+        << "each row written once, in the panel's order";
     EXPECT_EQ(captions(edit()), (std::vector<std::string>{"Option 3 is chosen.", "Select a .bmp file.",
                                                           "Create MS-DOS autoexec.bat.", "Shut down and reboot.",
                                                           "Shut down and reboot."}));

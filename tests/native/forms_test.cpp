@@ -1,6 +1,8 @@
 // The window runtime: default instances, events, the failure convention and control behaviour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "forms/app.h"
 #include "support/recorder.h"
 
@@ -65,6 +67,21 @@ public:
     }
 };
 
+// Logs its load, unload and terminate; `cancelUnload` keeps it loaded.
+class LifecycleForm : public Form {
+public:
+    LifecycleForm() : Form(panelDef("LifecycleForm")) {}
+    void Form_Load() override { g_events.push_back("Load"); }
+    void Form_Unload(int& cancel) override {
+        g_events.push_back("Unload");
+        cancel = cancelUnload ? 1 : 0;
+    }
+    void Form_Terminate() override {
+        g_events.push_back(std::string("Terminate, ") + (app().isLoaded<LifecycleForm>() ? "still loaded" : "released"));
+    }
+    static inline bool cancelUnload = false;
+};
+
 class RuntimeTest : public ::testing::Test {
 protected:
     RuntimeTest() { g_events.clear(); }
@@ -93,6 +110,36 @@ TEST_F(RuntimeTest, UnloadDropsTheInstanceAndTheNextReferenceLoadsItAfresh) {
     // No window left after the event: the program ends.
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(g_events, (std::vector<std::string>{"PanelForm_Load", "PanelForm_Unload"}));
+}
+
+TEST_F(RuntimeTest, TheTerminateHandlerRunsWhenTheUnloadedInstanceIsReleased) {
+    struct Case {
+        const char* name;
+        bool cancelUnload;
+        bool endedByAnotherWindow;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"closed", false, false, {"Load", "Unload", "Terminate, released"}},
+        {"unload cancelled", true, false, {"Load", "Unload"}},
+        {"program ended elsewhere", false, true, {"Load"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedEnvironment environment;
+        App program(environment, "Bootcrest");
+        Recorder log(program);
+        g_events.clear();
+        LifecycleForm::cancelUnload = c.cancelUnload;
+        the<EnderForm>();
+        LifecycleForm& f = the<LifecycleForm>();
+        if (c.endedByAnotherWindow) program.userClose(the<EnderForm>());
+        else program.userClose(f);
+        g_events.erase(std::remove(g_events.begin(), g_events.end(), "EnderForm_Unload"), g_events.end());
+        EXPECT_EQ(g_events, c.events) << c.name;
+        if (!c.cancelUnload && !c.endedByAnotherWindow)
+            EXPECT_EQ(log.log.back(), "unload LifecycleForm") << "terminate follows the unload";
+    }
+    LifecycleForm::cancelUnload = false;
 }
 
 TEST_F(RuntimeTest, UnloadKeepsTheProgramWhileAnotherWindowIsLoaded) {

@@ -146,6 +146,45 @@ TEST_F(LogoPoolPage, TheStoredFlagPassDoesNotLetNextMoveOn) {
     EXPECT_TRUE(pool().visible());
 }
 
+// The page on its own, with the program's services and an application title of `title`.
+class LogoPoolPageAlone : public ::testing::Test {
+protected:
+    LogoPoolPageAlone() { platform::setServices(&os); }
+    ~LogoPoolPageAlone() override { platform::setServices(nullptr); }
+    testing_support::FakeServices os;
+};
+
+TEST_F(LogoPoolPageAlone, AFreshPageListsTheCurrentDirectoryUntilItsDirectoryIsSet) {
+    os.currentDirectory = "C:\\Work";
+    os.writeFile("C:\\Work\\b.bmp", "BM b");
+    os.writeFile("C:\\Work\\a.txt", "a");
+    os.writeFile(kPool + "\\logo1.bmp", "BM logo one");
+    forms::App app(os, "Bootcrest");
+    forms::Control& list = forms::the<Form6>().File1;
+    EXPECT_EQ(list.path(), "C:\\Work");
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.list(0), "a.txt");
+    EXPECT_EQ(list.list(1), "b.bmp");
+    EXPECT_EQ(list.listIndex(), -1);
+    app.dispatch([&] { list.setPath(kInstall + "\\bmpdir"); });
+    ASSERT_EQ(list.listCount(), 1);
+    EXPECT_EQ(list.list(0), "logo1.bmp");
+}
+
+TEST_F(LogoPoolPageAlone, BothMessagesNameTheirTitleThemselves) {
+    os.writeFile(kPool + "\\notes.txt", "not a picture");
+    forms::App app(os, "An application title of another name");
+    Form6& pool = forms::the<Form6>();
+    app.dispatch([&] { pool.show(); });
+    app.userClick(pool.Command3);  // "Next >" on a fresh page
+    app.dispatch([&] { pool.File1.setPath(kInstall + "\\bmpdir"); });
+    app.userSelect(pool.File1, 0);
+    ASSERT_EQ(os.boxes.size(), 2u);
+    EXPECT_EQ(os.boxes[0].prompt, kNotSelected);
+    EXPECT_EQ(os.boxes[1].prompt, kInvalid);
+    for (const auto& box : os.boxes) EXPECT_EQ(box.title, "Bootcrest") << box.prompt;
+}
+
 struct Forward {
     int mode;
     const char* page;

@@ -101,7 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Key{"LetterOnAFullBox", "abcd1234", 'x', false, 1},
                       Key{"DigitOnAFullBox", "abcd1234", '5', false, 1},
                       Key{"HyphenOnAFullBox", "abcd1234", '-', false, 2},
-                      Key{"LetterOnAnOverlongBox", "abcdefghijk", 'x', false, 1},
                       Key{"BackspaceOnAnEmptyBox", "", 8, true, 0},
                       Key{"BackspaceOnThreeCharacters", "abc", 8, true, 0},
                       Key{"BackspaceOnAFullBox", "abcd1234", 8, true, 0}),
@@ -122,6 +121,47 @@ TEST_F(NewBitmapPage, EnterInTheNameBoxIsDroppedAndDoesNotPressOK) {
     expectOpen();
 }
 
+// ---- text that arrives without a key press -------------------------------------------------------
+
+struct Arriving {
+    const char* name;
+    std::string text;  // what arrives in the name box at once (a paste, a message from elsewhere)
+    std::string kept;
+    friend void PrintTo(const Arriving& a, std::ostream* os) { *os << a.name; }
+};
+
+class NameBoxArrivingText : public NewBitmapPage, public ::testing::WithParamInterface<Arriving> {};
+
+TEST_P(NameBoxArrivingText, KeepsOnlyItsLettersAndDigitsAndAtMostEight) {
+    const Arriving& a = GetParam();
+    app.userEdit(form().Text1, a.text);
+    EXPECT_EQ(form().Text1.text(), a.kept);
+    EXPECT_EQ(os.beeps, 0) << "only typed characters beep";
+    EXPECT_TRUE(os.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NameBoxArrivingText,
+    ::testing::Values(Arriving{"PathOutOfThePool", "..\\..\\x", "x"},
+                      Arriving{"QuotesAndBlanks", "\"a b\" /c del", "abcdel"},
+                      Arriving{"DriveAndExtension", "C:\\logo.bmp", "Clogobmp"},
+                      Arriving{"TooLong", "abcdefghijk", "abcdefgh"},
+                      Arriving{"TooLongAfterFiltering", "ab-cd-ef-gh-ij", "abcdefgh"},
+                      Arriving{"AccentedAndControlCharacters", "caf\xE9\t\r\n1", "caf1"},
+                      Arriving{"OneBlank", " ", ""}, Arriving{"Nothing", "", ""},
+                      Arriving{"AlreadyAName", "LOGO1", "LOGO1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewBitmapPage, APastedPathStillMakesItsBitmapInsideThePool) {
+    app.userEdit(form().Text1, "..\\..\\x");
+    clickOK();
+    EXPECT_EQ(os.fileContent(kPool + "\\x.bmp"), kTemplateBytes);
+    EXPECT_EQ(os.ListFiles(kPool), std::vector<std::string>{"x.bmp"});
+    EXPECT_FALSE(os.fileContent(kInstall + "\\..\\x.bmp").has_value());
+    EXPECT_FALSE(os.fileContent("C:\\x.bmp").has_value());
+    EXPECT_EQ(form().Label2.caption(), "x.bmp is created!");
+}
+
 // ---- OK ----------------------------------------------------------------------------------------
 
 class NewBitmapMissingName : public NewBitmapPage, public ::testing::WithParamInterface<std::string> {};
@@ -133,10 +173,11 @@ TEST_P(NewBitmapMissingName, IsAskedForAndNothingElseChanges) {
     expectOnlyBox(kNameMissing);
     EXPECT_EQ(logSince(mark), std::vector<std::string>{"Form2.Text1 focus"});
     EXPECT_TRUE(os.ListFiles(kPool).empty()) << "no file is created";
-    EXPECT_EQ(form().Text1.text(), GetParam());
+    EXPECT_EQ(form().Text1.text(), "");
     expectOpen();
 }
 
+// A single blank never stays in the box: it arrives and is filtered away.
 INSTANTIATE_TEST_SUITE_P(EmptyOrOneBlank, NewBitmapMissingName, ::testing::Values("", " "),
                          [](const auto& info) { return info.param.empty() ? "Empty" : "SingleBlank"; });
 
@@ -157,9 +198,9 @@ TEST_P(NewBitmapCopiedName, BecomesANewBitmapInThePoolAndClosesThePage) {
     EXPECT_EQ(form().Text1.text(), name);
 }
 
-const char* const kNameCases[] = {"UpperCase", "OneLetter", "MixedCaseEightCharacters", "TwoBlanks"};
+const char* const kNameCases[] = {"UpperCase", "OneLetter", "MixedCaseEightCharacters"};
 
-INSTANTIATE_TEST_SUITE_P(Names, NewBitmapCopiedName, ::testing::Values("LOGO1", "x", "MyLogo8", "  "),
+INSTANTIATE_TEST_SUITE_P(Names, NewBitmapCopiedName, ::testing::Values("LOGO1", "x", "MyLogo8"),
                          [](const auto& info) { return std::string(kNameCases[info.index]); });
 
 TEST_F(NewBitmapPage, OKCopiesFromTheTemplateBitmapIntoTheLogoPoolOfTheInstallDirectory) {

@@ -353,6 +353,65 @@ TEST_F(StagingRun, AnEmptyResultFileIsTestedAgainWithABriefPauseAndNoMessage) {
     EXPECT_EQ(os.boxes.back().prompt, "Files created success!");
 }
 
+// ---- a result file left by an earlier run ----------------------------------------------------------
+
+TEST_F(StagingRun, AResultFileLeftByAnEarlierRunIsDeletedBeforeTheScriptStarts) {
+    os.writeFile(kResult, "OK: an earlier run");
+    enterStaging(1, "pic1");
+    bool leftoverGoneAtStart = false;
+    os.onStart(kStagingScript, [&](const StartedProgram&) {
+        leftoverGoneAtStart = !os.FileExists(kResult);
+        os.afterChecks(2, [this] { os.writeFile(kResult, "FAIL: the flash step is missing"); });
+    });
+    clickOK();
+    EXPECT_TRUE(leftoverGoneAtStart);
+    EXPECT_EQ(prompts(), (std::vector<std::string>{kConfirmation, kWaitMessage, "Win98Set.bat fail!"}))
+        << "this run's result is judged, not the earlier one";
+    EXPECT_FALSE(staging().Command3.visible());
+}
+
+struct Leftover {
+    const char* name;
+    std::function<void(testing_support::FakeServices&)> keep;  // makes the leftover undeletable
+    std::function<void(testing_support::FakeServices&)> release;  // lets it be deleted again, if set
+    friend void PrintTo(const Leftover& l, std::ostream* os) { *os << l.name; }
+};
+
+class UndeletableLeftover : public StagingRun, public ::testing::WithParamInterface<Leftover> {};
+
+TEST_P(UndeletableLeftover, EndsTheRunOnThePageWithItsMessageAndOkUsableAgain) {
+    os.writeFile(kResult, "OK: an earlier run");
+    GetParam().keep(os);
+    enterStaging(2, "abc.bmp");
+    scriptWrites("OK");
+    clickOK();
+    EXPECT_EQ(prompts(), (std::vector<std::string>{kConfirmation,
+                                                   "A result file of an earlier staging run, "
+                                                   "c:\\temp\\BiosP\\utility\\prog.txt, cannot be deleted.\n\r"
+                                                   "Delete it, then click OK again."}));
+    EXPECT_EQ(os.boxes[1].buttons, 0);
+    EXPECT_EQ(os.boxes[1].title, "Bootcrest");
+    EXPECT_TRUE(os.started.empty()) << "the script does not start";
+    EXPECT_TRUE(staging().visible());
+    EXPECT_TRUE(staging().Command1.enabled());
+    EXPECT_NE(staging().Label3.caption(), "PASS");
+    EXPECT_TRUE(os.rebootRequests.empty());
+    EXPECT_FALSE(app.ended());
+
+    if (!GetParam().release) return;
+    GetParam().release(os);
+    clickOK();
+    EXPECT_EQ(os.boxes.back().prompt, "Files created success!");
+    EXPECT_EQ(os.rebootRequests, std::vector<unsigned>{2u});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UndeletableLeftover,
+    ::testing::Values(Leftover{"ReadOnly", [](auto& fs) { fs.setAttributes(kResult, {.readOnly = true}); },
+                               [](auto& fs) { fs.setAttributes(kResult, {}); }},
+                      Leftover{"InUse", [](auto& fs) { fs.failDelete(kResult); }, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- failures that end the program ---------------------------------------------------------------
 
 struct Failure {
@@ -368,8 +427,10 @@ TEST_P(AFailure, FollowsTheGeneralConventionAndEndsTheProgram) {
     enterStaging(1, "pic1");
     GetParam().arrange(os);
     clickOK();
-    EXPECT_EQ(os.boxes.back().prompt, GetParam().message);
+    EXPECT_EQ(prompts(), (std::vector<std::string>{kConfirmation, GetParam().message}))
+        << "the error's message right after the confirmation: no outcome is reported";
     EXPECT_TRUE(app.ended());
+    EXPECT_NE(staging().Label3.caption(), "PASS");
     EXPECT_TRUE(os.rebootRequests.empty());
 }
 

@@ -89,21 +89,37 @@ TEST_F(StepRoutines, TheNewBitmapPagesNameBoxTakesTheFocusOnlyWhenEnabled) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Form2.Text1 focus"), 0);
 }
 
-TEST_F(StepRoutines, PagesKeepTheirCurrentStepBorderAndMarker) {
+TEST_F(StepRoutines, NoStepRoutineMovesTheCurrentStepBorderOrMarkerOfTheFixedPages) {
+    // Bitmaps for the routines that preview: the new-bitmap name and a pool selection.
+    os.writeFile(testing_support::kInstall + "\\BmpDir\\abc.bmp", "BM abc");
+    page<Form2>().Text1.setText("abc");
+    page<Form6>().File1.setPath(testing_support::kInstall + "\\bmpdir");
+    page<Form6>().File1.setListIndex(0);
+
     struct Current {
-        forms::Form& page;
+        const char* page;
         const char* borderedLabel;
         int markerTop;
     };
-    const Current pages[] = {{page<Form2>(), "Label6", 1920}, {page<Form3>(), "Label8", 2280},
-                             {page<Form6>(), "Label6", 1920}};
-    for (const Current& c : pages) {
+    auto expectCurrent = [](forms::Form& p, const Current& c, const std::string& after) {
         for (const char* label : {"Label6", "Label8", "Label10", "Label12"})
-            EXPECT_EQ(c.page.control(label).borderStyle(), std::string(label) == c.borderedLabel ? 1 : 0)
-                << c.page.name() << " " << label;
-        EXPECT_EQ(c.page.control("Label4", 0).borderStyle(), 0);
-        EXPECT_EQ(c.page.control("Shape1").top(), c.markerTop) << c.page.name();
-    }
+            EXPECT_EQ(p.control(label).borderStyle(), std::string(label) == c.borderedLabel ? 1 : 0)
+                << c.page << " " << label << after;
+        EXPECT_EQ(p.control("Label4", 0).borderStyle(), 0) << c.page << after;
+        EXPECT_EQ(p.control("Shape1").top(), c.markerTop) << c.page << after;
+    };
+    auto checkEveryRoutine = [&](auto& p, const Current& c) {
+        expectCurrent(p, c, " as stored");
+        p.show();
+        p.op1_step(), expectCurrent(p, c, " after op1_step");
+        p.op2_step(), expectCurrent(p, c, " after op2_step");
+        p.op3_step(), expectCurrent(p, c, " after op3_step");
+    };
+    checkEveryRoutine(page<Form2>(), {"new-bitmap page", "Label6", 1920});
+    checkEveryRoutine(page<Form3>(), {"edit page", "Label8", 2280});
+    checkEveryRoutine(page<Form6>(), {"logo-pool page", "Label6", 1920});
+    EXPECT_EQ(page<Form3>().Image1.picture().source, testing_support::kInstall + "\\bmpdir\\abc.bmp")
+        << "the routines ran through to their previews";
 }
 
 TEST(StageFlag, CountsOnlyTheExactCaptionPass) {

@@ -89,6 +89,7 @@ public:
     std::vector<unsigned> rebootRequests;  // the flags of every ExitWindowsEx
     long exitWindowsResult = 1;
     std::string appPath = "C:\\Program Files\\Bootcrest";
+    std::string currentDirectory = "C:\\WINDOWS";  // not made: a test that lists it makes it
     platform::Version version{1, 0, 0};
 
     // ---- failures on request ----
@@ -102,6 +103,7 @@ public:
     // ---- platform::Services ----
     int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::vector<std::string> ListFiles(const std::string& directory) override;
+    std::string CurDir() override { return currentDirectory; }
     bool FileExists(const std::string& path) override;
     std::unique_ptr<platform::TextStream> OpenTextFile(const std::string& path, int ioMode, bool create,
                                                        int format) override;

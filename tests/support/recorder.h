@@ -20,10 +20,12 @@ class ScriptedEnvironment : public forms::Environment {
 public:
     int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::vector<std::string> ListFiles(const std::string& directory) override;
+    std::string CurDir() override { return currentDirectory; }
 
     std::vector<ShownBox> boxes;
     std::deque<int> answers;  // answers to the next boxes; OK when empty
     std::map<std::string, std::vector<std::string>> directories;
+    std::string currentDirectory = "C:\\WINDOWS";
 };
 
 class Recorder : public forms::Observer {

@@ -164,6 +164,12 @@ std::string Win32Services::Dir(const std::string& path) {
     return name;
 }
 
+std::string Win32Services::CurDir() {
+    char path[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+}
+
 std::vector<std::string> Win32Services::ListFiles(const std::string& directory) {
     if (!isDirectory(attributesOf(directory))) throw forms::err::PathNotFound();
     std::string pattern = directory;
@@ -256,12 +262,7 @@ forms::Picture Win32Services::LoadPicture(const std::string& path) {
     throw forms::err::InvalidPicture();
 }
 
-std::string Win32Services::AppPath() {
-    std::string path = modulePath();
-    path.resize(path.find_last_of("\\/"));
-    if (path.size() == 2 && path[1] == ':') path += '\\';
-    return path;
-}
+std::string Win32Services::AppPath() { return platform::installDirectory(modulePath()); }
 
 platform::Version Win32Services::AppVersion() {
     const std::string exe = modulePath();

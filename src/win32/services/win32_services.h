@@ -13,6 +13,7 @@ public:
     // forms::Environment
     int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
     std::vector<std::string> ListFiles(const std::string& directory) override;
+    std::string CurDir() override;
 
     bool FileExists(const std::string& path) override;
     std::unique_ptr<platform::TextStream> OpenTextFile(const std::string& path, int ioMode, bool create,
@@ -32,7 +33,7 @@ public:
     // A bitmap (.bmp) or an icon (.ico), told apart by the file's first bytes. The picture's
     // `native` holds a win32::NativePicture (native_picture.h).
     forms::Picture LoadPicture(const std::string& path) override;
-    // At a drive root this is the root with its backslash ("C:\"), as the system writes it.
+    // Also at a drive root without a trailing backslash ("C:"): see platform::installDirectory.
     std::string AppPath() override;
     // From the executable's fixed file version a.b.c.d: major a, minor b, revision d. The third
     // field is not used: the window toolkit writes its versions as major.minor.0.revision.

@@ -1,7 +1,9 @@
 // The real program under Wine, driven by clicks from another process.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "driver.h"
 
@@ -44,6 +46,43 @@ void expectClientSize(HWND window, int twipsWide, int twipsHigh) {
     const SIZE size = clientPixels(window);
     EXPECT_NEAR(size.cx, twipsToPixelsX(twipsWide), 1);
     EXPECT_NEAR(size.cy, twipsToPixelsY(twipsHigh), 1);
+}
+
+// Puts `text` on the clipboard as the user's copy would.
+bool putOnClipboard(const std::string& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (memory) {
+        std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+        GlobalUnlock(memory);
+    }
+    const bool put = memory && SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    return put;
+}
+
+TEST(Program, TheVersionResourceGivesVersion1Point0AndTheVersionText1Point00) {
+    const std::string exe = exeIn(builtTree());
+    DWORD ignored = 0;
+    std::vector<char> block(GetFileVersionInfoSizeA(exe.c_str(), &ignored));
+    ASSERT_FALSE(block.empty());
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    const std::pair<const char*, const char*> texts[] = {
+        {"FileVersion", "1.00"}, {"ProductVersion", "1.00"}, {"ProductName", "Bootcrest"}, {"InternalName", "Bootcrest"}};
+    for (const auto& [name, expected] : texts) {
+        char* value = nullptr;
+        const std::string query = std::string("\\StringFileInfo\\040904b0\\") + name;
+        ASSERT_TRUE(VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
+        EXPECT_STREQ(value, expected) << name;
+    }
 }
 
 TEST(Program, OpensOnTheSplashScreenThenTheAboutBoxWithTheVersionLine) {
@@ -181,10 +220,22 @@ TEST(Program, WithAnAwardBiosModeOneMovesToTheNewBitmapPage) {
     EXPECT_EQ(GetFileAttributesA((tree + "\\utility\\BVersion.txt").c_str()), INVALID_FILE_ATTRIBUTES)
         << "the result file is deleted";
 
-    // Typed into the name box, only letters and digits enter; OK copies the template bitmap.
+    // Typed into the name box, only letters and digits enter.
     HWND nameBox = find("Form2", "Text1");
     for (char c : std::string("sun-1!x")) SendMessageW(nameBox, WM_CHAR, static_cast<WPARAM>(c), 0);
     EXPECT_EQ(text(nameBox), "sun1x");
+
+    // Pasted over the whole name, or set by another program, the text keeps only its letters and
+    // digits, at most eight.
+    ASSERT_TRUE(putOnClipboard("..\\..\\evil\" /c x"));
+    SendMessageW(nameBox, EM_SETSEL, 0, -1);
+    SendMessageW(nameBox, WM_PASTE, 0, 0);
+    EXPECT_TRUE(eventually([&] { return text(nameBox) == "evilcx"; })) << text(nameBox);
+    SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"a/b:c*d?e\"f<g>h|i-j"));
+    EXPECT_TRUE(eventually([&] { return text(nameBox) == "abcdefgh"; })) << text(nameBox);
+    SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"sun1x"));
+
+    // OK copies the template bitmap into the pool under the name.
     click(find("Form2", "Command4"));
     EXPECT_TRUE(eventually([] { return text(find("Form2", "Label2")) == "sun1x.bmp is created!"; }));
     EXPECT_FALSE(IsWindowEnabled(nameBox));

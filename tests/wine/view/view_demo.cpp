@@ -17,6 +17,7 @@ public:
     std::vector<std::string> ListFiles(const std::string&) override {
         return {"arrow.bmp", "logo1.bmp", "logo2.bmp", "readme.txt"};
     }
+    std::string CurDir() override { return "C:\\"; }
 };
 
 class DemoForm : public view_test::EveryControlForm {
