@@ -27,6 +27,16 @@ public:
     virtual void Close() = 0;
 };
 
+// Changes in one directory, for a wait on the result file that an outside script leaves there.
+class DirectoryWatch {
+public:
+    virtual ~DirectoryWatch() = default;
+    // Returns once something in the directory has changed (a file made, renamed, deleted or
+    // written to) since the watch was made or since the last return, or after `maxMs`, whichever
+    // comes first. Meanwhile the program's windows are repainted but take no input.
+    virtual void WaitForChange(int maxMs) = 0;
+};
+
 namespace io {
 constexpr int ForReading = 1;
 constexpr int TristateFalse = 0;  // ASCII
@@ -101,9 +111,9 @@ public:
     virtual std::string AppPath() = 0;
     virtual Version AppVersion() = 0;
 
-    // A short pause inside a wait on an outside script: the program's windows are repainted
-    // but take no input.
-    virtual void PauseBriefly() = 0;
+    // Watches a directory from now on. A directory that cannot be watched (a missing one, say) is
+    // no error: its waits last their full time, and the watch tries again at each wait.
+    virtual std::unique_ptr<DirectoryWatch> WatchDirectory(const std::string& directory) = 0;
 };
 
 // The directory of an executable's full path, without a trailing backslash also at a drive root

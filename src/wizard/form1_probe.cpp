@@ -6,6 +6,7 @@
 #include "form6.h"
 #include "forms/app.h"
 #include "platform/services.h"
+#include "result_wait.h"
 
 namespace wizard {
 
@@ -29,23 +30,26 @@ void Form1::Command1_Click() {
     os.Shell(probeCommandLine(os.AppPath()), platform::window_style::Hide);
 
     // Wait until the result file exists, opens and yields at least one character. The wait has
-    // no time limit; between its tests it pauses briefly, repainting the windows but taking no input.
-    const std::string resultFile = os.AppPath() + "\\utility\\BVersion.txt";
+    // no time limit; between its tests it sleeps until something changes in the utility directory
+    // (tested again after kRetestMs all the same), repainting the windows but taking no input.
+    const std::string utilityDir = os.AppPath() + "\\utility";
+    const std::string resultFile = utilityDir + "\\BVersion.txt";
+    const std::unique_ptr<platform::DirectoryWatch> utility = os.WatchDirectory(utilityDir);
     std::unique_ptr<platform::TextStream> stream;
     std::string result;
     bool trapOn = false;
     for (;;) {
-        while (!os.FileExists(resultFile)) os.PauseBriefly();
+        while (!os.FileExists(resultFile)) utility->WaitForChange(kRetestMs);
         auto open = [&] { stream = os.OpenTextFile(resultFile, platform::io::ForReading, true, platform::io::TristateFalse); };
         if (!trapOn) {
             open();
             trapOn = true;
         } else if (OnErrorResumeNext(open)) {
-            os.PauseBriefly();
+            utility->WaitForChange(kRetestMs);
             continue;
         }
         if (!OnErrorResumeNext([&] { result = stream->Read(30); })) break;
-        os.PauseBriefly();
+        utility->WaitForChange(kRetestMs);
     }
     resumeNext([&] { stream->Close(); });
     resumeNext([&] { os.DeleteFile(resultFile, true); });

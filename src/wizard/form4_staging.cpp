@@ -15,6 +15,7 @@
 #include "form7.h"
 #include "forms/app.h"
 #include "platform/services.h"
+#include "result_wait.h"
 #include "resources/settings.h"
 
 namespace wizard {
@@ -25,7 +26,8 @@ namespace {
 
 constexpr const char* kTitle = "Bootcrest";
 constexpr const char* kLineBreak = "\n\r";  // the program's message line break: line feed, then carriage return
-const std::string kResultFile = "c:\\temp\\BiosP\\utility\\prog.txt";
+const std::string kResultDir = "c:\\temp\\BiosP\\utility";
+const std::string kResultFile = kResultDir + "\\prog.txt";
 const std::string kLeftoverResult = "A result file of an earlier staging run, " + kResultFile +
                                     ", cannot be deleted.\n\rDelete it, then click OK again.";
 
@@ -78,8 +80,10 @@ bool removeLeftoverResult(platform::Services& os) {
 
 // Waits, without a time limit, until the staging result file exists and is not empty, and
 // returns it open. Every test that finds no file shows a system-modal box, so the user's OK
-// clicks pace the wait; while the file is still empty it pauses briefly between tests.
+// clicks pace the wait; while the file is still empty it sleeps until something changes in the
+// file's directory (tested again after kRetestMs all the same).
 std::unique_ptr<platform::TextStream> waitForStagingResult(platform::Services& os, forms::App& app) {
+    const std::unique_ptr<platform::DirectoryWatch> resultDir = os.WatchDirectory(kResultDir);
     for (;;) {
         if (!os.FileExists(kResultFile)) {
             app.MsgBox(std::string("Please wait for the files creation process finished.") + kLineBreak +
@@ -90,7 +94,7 @@ std::unique_ptr<platform::TextStream> waitForStagingResult(platform::Services& o
         auto stream = os.OpenTextFile(kResultFile, platform::io::ForReading, true, platform::io::TristateFalse);
         if (!stream->AtEndOfStream()) return stream;
         stream->Close();
-        os.PauseBriefly();
+        resultDir->WaitForChange(kRetestMs);
     }
 }
 

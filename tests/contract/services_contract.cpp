@@ -1,6 +1,7 @@
 #include "services_contract.h"
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "forms/runtime_error.h"
@@ -289,11 +290,12 @@ TEST_P(ServicesContract, ShellStartsWithoutWaitingAndGivesATaskId) {
     }
     EXPECT_NE(ids[0], ids[1]);
 
+    const auto scratch = services().WatchDirectory(world().scratch());
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     for (int style : styles) {
         SCOPED_TRACE(testing::Message() << "style " << style);
         const std::string marker = at("started" + std::to_string(style) + ".txt");
-        while (!services().FileExists(marker) && Clock::now() < deadline) services().PauseBriefly();
+        while (!services().FileExists(marker) && Clock::now() < deadline) scratch->WaitForChange(250);
         EXPECT_EQ(world().readFile(marker), std::optional<std::string>(std::to_string(style)));
     }
 }
@@ -311,6 +313,59 @@ TEST_P(ServicesContract, ShellOfAProgramThatIsNotThereRaises53) {
         SCOPED_TRACE(commandLine);
         EXPECT_EQ(errorOf([&] { services().Shell(commandLine, platform::window_style::NormalFocus); }), 53);
     }
+}
+
+// ---- waiting for a change in a directory ---------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// How long a wait for a change lasts, at most `maxMs`.
+milliseconds timeOfWait(platform::DirectoryWatch& watch, int maxMs) {
+    const auto start = Clock::now();
+    watch.WaitForChange(maxMs);
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+}
+
+TEST_P(ServicesContract, AWatchSeesWhatChangesAfterItBegan) {
+    struct Case {
+        const char* name;
+        const char* before;  // the result file's content before the watch begins; nullptr: no file
+        std::string after;   // what the script then writes
+    };
+    const Case cases[] = {
+        {"a file made", nullptr, ""},
+        {"content written into an empty file", "", "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string utility = at(std::string("utility-") + (c.before ? "written" : "made"));
+        world().makeDirectory(utility);
+        if (c.before) world().writeFile(utility + "\\prog.txt", c.before);
+        const auto watch = services().WatchDirectory(utility);
+
+        world().writeFile(utility + "\\prog.txt", c.after);  // before the wait: not missed all the same
+
+        EXPECT_LT(timeOfWait(*watch, 20000), milliseconds(5000)) << "woken by the change, long before its time";
+    }
+}
+
+TEST_P(ServicesContract, AWaitWithoutAChangeLastsAtMostItsTime) {
+    const auto watch = services().WatchDirectory(world().scratch());
+    EXPECT_LT(timeOfWait(*watch, 300), milliseconds(300 + 1000));
+}
+
+TEST_P(ServicesContract, AWatchOnAMissingDirectoryIsNoErrorAndTakesItUpOnceItExists) {
+    const std::string utility = at("later");
+    std::unique_ptr<platform::DirectoryWatch> watch;
+    EXPECT_EQ(errorOf([&] { watch = services().WatchDirectory(utility); }), 0);
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(errorOf([&] { watch->WaitForChange(300); }), 0);
+
+    world().makeDirectory(utility);
+    watch->WaitForChange(300);  // takes the directory up
+    world().writeFile(utility + "\\prog.txt", "OK");
+    EXPECT_LT(timeOfWait(*watch, 20000), milliseconds(5000)) << "woken by the new file";
 }
 
 // ---- the file list -------------------------------------------------------------------------------

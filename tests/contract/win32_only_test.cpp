@@ -1,5 +1,5 @@
-// What only the Win32 services do: message boxes modal to the whole program, the pause that only
-// repaints, the executable's own directory and version, icons.
+// What only the Win32 services do: message boxes modal to the whole program, the wait for a change
+// that only repaints and otherwise sleeps, the executable's own directory and version, icons.
 #include <gtest/gtest.h>
 
 #include "win32/services/win32_services.h"
@@ -121,18 +121,31 @@ TEST(Win32Services, MessageBoxesDisableTheProgramsOtherWindowsWhileUp) {
     DestroyWindow(disabled);
 }
 
-TEST(Win32Services, PauseBrieflyRepaintsButTakesNoInput) {
+// The processor time this process has used so far, in milliseconds.
+double processorMs() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
+    };
+    return ms(kernel) + ms(user);
+}
+
+TEST(Win32Services, AWaitForAChangeRepaintsButTakesNoInput) {
     win32::Win32Services services;
     HWND window = makeWindow("page");
     if (!window) GTEST_SKIP() << "no display: no window can be created";
     drainMessages();
     counts = {};
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const auto watch = services.WatchDirectory(temp);
 
     InvalidateRect(window, nullptr, TRUE);
     PostMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
     SetTimer(window, 1, 1, nullptr);
     Sleep(20);
-    services.PauseBriefly();
+    watch->WaitForChange(100);
 
     EXPECT_GE(counts.paints, 1);
     EXPECT_EQ(counts.keys, 0);
@@ -142,6 +155,25 @@ TEST(Win32Services, PauseBrieflyRepaintsButTakesNoInput) {
     KillTimer(window, 1);
     DestroyWindow(window);
     drainMessages();
+}
+
+TEST(Win32Services, AWaitForAChangeSleepsWhileNothingChanges) {
+    win32::Win32Services services;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string quiet = std::string(temp) + "bootcrest-quiet-directory";
+    CreateDirectoryA(quiet.c_str(), nullptr);
+    const auto watch = services.WatchDirectory(quiet);
+
+    const DWORD start = GetTickCount();
+    const double processorBefore = processorMs();
+    for (int i = 0; i < 4; ++i) watch->WaitForChange(250);
+    const double processorUsed = processorMs() - processorBefore;
+    const DWORD elapsed = GetTickCount() - start;
+
+    EXPECT_GE(elapsed, 900u) << "each wait lasts its time when nothing changes";
+    EXPECT_LT(processorUsed, 100.0) << "a sleep, not a busy wait";
+    RemoveDirectoryA(quiet.c_str());
 }
 
 TEST(Win32Services, TheExecutableGivesItsDirectoryAndVersion) {

@@ -45,7 +45,8 @@ TEST_F(Probe, WaitsForAResultFileThatAppearsOnlyAfterSeveralTests) {
     probeWrites("Award Software International", 25);
     clickOK();
     EXPECT_FALSE(refused());
-    EXPECT_GE(os.pauses, 24) << "the wait pauses between its tests";
+    EXPECT_GE(os.waits.size(), 24u) << "the wait sleeps between its tests";
+    expectWaitsOn(kInstall + "\\utility");
     EXPECT_FALSE(os.FileExists(kResult)) << "the result file is deleted";
     EXPECT_FALSE(app.ended());
 }
@@ -59,6 +60,8 @@ TEST_F(Probe, KeepsWaitingWhileTheResultFileIsEmpty) {
     EXPECT_FALSE(refused());
     EXPECT_FALSE(app.ended());
     EXPECT_FALSE(os.FileExists(kResult));
+    EXPECT_GE(os.waits.size(), 5u) << "a wait after each test that found the file empty";
+    expectWaitsOn(kInstall + "\\utility");
 }
 
 struct Judgement {
@@ -108,7 +111,7 @@ TEST_F(Probe, AStaleResultFileIsJudgedAndDeletedAtOnce) {
     });
     clickOK();
     EXPECT_FALSE(refused());
-    EXPECT_EQ(os.pauses, 0);
+    EXPECT_TRUE(os.waits.empty());
     EXPECT_FALSE(os.FileExists(kResult));
 }
 
@@ -139,6 +142,7 @@ TEST_F(Probe, FailedReadsAndLaterOpensLeadBackToTheWait) {
     clickOK();
     EXPECT_TRUE(os.boxes.empty());
     EXPECT_FALSE(app.ended());
+    EXPECT_EQ(os.waits.size(), 2u) << "a wait after the failed read and after the failed open";
 }
 
 TEST_F(Probe, AMissingCommandInterpreterFollowsTheGeneralFailureConvention) {

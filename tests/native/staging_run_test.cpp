@@ -325,7 +325,7 @@ TEST_F(StagingRun, AResultFileWithContentAtTheFirstTestEndsTheWaitWithoutAMessag
     scriptWrites("OK");
     clickOK();
     EXPECT_EQ(waitMessages(), 0);
-    EXPECT_EQ(os.pauses, 0);
+    EXPECT_TRUE(os.waits.empty());
 }
 
 TEST_F(StagingRun, EachTestThatFindsNoResultFileShowsTheSystemModalWaitMessage) {
@@ -339,9 +339,10 @@ TEST_F(StagingRun, EachTestThatFindsNoResultFileShowsTheSystemModalWaitMessage) 
         EXPECT_EQ(box.title, "Bootcrest");
     }
     EXPECT_EQ(os.boxes.back().prompt, "Files created success!");
+    EXPECT_TRUE(os.waits.empty()) << "the messages pace the wait";
 }
 
-TEST_F(StagingRun, AnEmptyResultFileIsTestedAgainWithABriefPauseAndNoMessage) {
+TEST_F(StagingRun, AnEmptyResultFileIsTestedAgainAfterAWaitForAChangeAndNoMessage) {
     enterStaging(1, "pic1");
     os.onStart(kStagingScript, [this](const StartedProgram&) {
         os.writeFile(kResult, "");
@@ -349,7 +350,8 @@ TEST_F(StagingRun, AnEmptyResultFileIsTestedAgainWithABriefPauseAndNoMessage) {
     });
     clickOK();
     EXPECT_EQ(waitMessages(), 0);
-    EXPECT_EQ(os.pauses, 5) << "one pause after each test that found the file empty";
+    EXPECT_EQ(os.waits.size(), 5u) << "one wait after each test that found the file empty";
+    expectWaitsOn("c:\\temp\\BiosP\\utility");
     EXPECT_EQ(os.boxes.back().prompt, "Files created success!");
 }
 

@@ -228,6 +228,20 @@ bool FakeServices::FileExists(const std::string& path) {
 
 // ---- text streams --------------------------------------------------------------------------------
 
+class FakeDirectoryWatch final : public platform::DirectoryWatch {
+public:
+    FakeDirectoryWatch(FakeServices& fake, std::string directory) : fake_(fake), directory_(std::move(directory)) {}
+    void WaitForChange(int maxMs) override { fake_.waits.push_back({directory_, maxMs}); }
+
+private:
+    FakeServices& fake_;
+    std::string directory_;
+};
+
+std::unique_ptr<platform::DirectoryWatch> FakeServices::WatchDirectory(const std::string& directory) {
+    return std::make_unique<FakeDirectoryWatch>(*this, directory);
+}
+
 class FakeTextStream final : public platform::TextStream {
 public:
     FakeTextStream(FakeServices& fake, std::string content) : fake_(fake), content_(std::move(content)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // An in-memory Windows for the program's tests: drives and directories with case-insensitive
 // names, file attributes and text files; scripted program starts; a registry; scripted message
-// boxes; counters for beeps, reboot requests and pauses; failures on request.
+// boxes; counters for beeps and reboot requests; a log of the waits for a directory change;
+// failures on request.
 //
 // What it does agrees with the Win32 services wherever tests/contract checks both.
 #include <cstdint>
@@ -23,6 +24,12 @@ struct FileAttributes {
     bool readOnly = false;
     bool hidden = false;
     bool system = false;
+};
+
+// One wait for a change in a watched directory.
+struct DirectoryWait {
+    std::string directory;
+    int maxMs;
 };
 
 // One Shell call that started something.
@@ -85,7 +92,7 @@ public:
     std::vector<ShownBox> boxes;
     std::deque<int> answers;  // answers to the next boxes; OK when empty
     int beeps = 0;
-    int pauses = 0;
+    std::vector<DirectoryWait> waits;  // every wait of a directory watch, in order; each returns at once
     std::vector<unsigned> rebootRequests;  // the flags of every ExitWindowsEx
     long exitWindowsResult = 1;
     std::string appPath = "C:\\Program Files\\Bootcrest";
@@ -124,7 +131,7 @@ public:
     forms::Picture LoadPicture(const std::string& path) override;
     std::string AppPath() override { return appPath; }
     platform::Version AppVersion() override { return version; }
-    void PauseBriefly() override { ++pauses; }
+    std::unique_ptr<platform::DirectoryWatch> WatchDirectory(const std::string& directory) override;
 
 private:
     friend class FakeTextStream;

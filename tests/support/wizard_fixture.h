@@ -104,6 +104,16 @@ protected:
         return rows;
     }
 
+    // Every wait of a script's wait so far slept on `directory`, the result file's, for at most
+    // 250 ms before testing again.
+    void expectWaitsOn(const std::string& directory) const {
+        for (const DirectoryWait& wait : os.waits) {
+            EXPECT_EQ(wait.directory, directory);
+            EXPECT_GT(wait.maxMs, 0);
+            EXPECT_LE(wait.maxMs, 250);
+        }
+    }
+
     // The log entries recorded since `mark`.
     std::vector<std::string> logSince(size_t mark) const {
         return {rec.log.begin() + static_cast<long>(mark), rec.log.end()};

@@ -9,6 +9,7 @@
 #include <windows.h>
 #undef DeleteFile
 
+#include "directory_watch.h"
 #include "file_error.h"
 #include "forms/runtime_error.h"
 #include "native_picture.h"
@@ -278,13 +279,8 @@ platform::Version Win32Services::AppVersion() {
     return {HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionLS)};
 }
 
-void Win32Services::PauseBriefly() {
-    Sleep(10);
-    // Only paint messages: the windows are redrawn, but no input and no timer reaches them. The
-    // bound keeps a window that never validates itself from holding the wait here.
-    MSG message;
-    for (int i = 0; i < 100 && PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i)
-        DispatchMessageA(&message);
+std::unique_ptr<platform::DirectoryWatch> Win32Services::WatchDirectory(const std::string& directory) {
+    return std::make_unique<Win32DirectoryWatch>(directory);
 }
 
 }  // namespace win32

@@ -38,7 +38,7 @@ public:
     // From the executable's fixed file version a.b.c.d: major a, minor b, revision d. The third
     // field is not used: the window toolkit writes its versions as major.minor.0.revision.
     platform::Version AppVersion() override;
-    void PauseBriefly() override;
+    std::unique_ptr<platform::DirectoryWatch> WatchDirectory(const std::string& directory) override;
 };
 
 }  // namespace win32
