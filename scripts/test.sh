@@ -33,6 +33,11 @@ wine_rc=0
 # that are not the program's. A suite that fails twice fails the run.
 ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || wine_rc=$?
 
+# The benchmark once, as a smoke test: it must run and print its figures; its targets are not
+# asserted here.
+bench_rc=0
+BENCH_PREFIX="$prefix" bash "$ROOT/bench/run.sh" 3 1 || bench_rc=$?
+
 verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
-say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc); Windows tests under Wine: $(verdict $wine_rc)"
-[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ]
+say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc); Windows tests under Wine: $(verdict $wine_rc); benchmark: $([ $bench_rc -eq 0 ] && echo ran || echo FAILED)"
+[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ] && [ $bench_rc -eq 0 ]

@@ -138,6 +138,23 @@ POINT clientOriginOnScreen(HWND window) {
 int twipsToPixelsX(int twips) { return MulDiv(twips, pixelsPerInch(LOGPIXELSX), 1440); }
 int twipsToPixelsY(int twips) { return MulDiv(twips, pixelsPerInch(LOGPIXELSY), 1440); }
 
+HWND openInstructionsPage() {
+    if (!waitFor("frmAbout", "", true, 15000)) return nullptr;
+    click(find("frmAbout", "cmdOK"));
+    return waitFor("Form8");
+}
+
+HWND openMainPage() {
+    if (!openInstructionsPage()) return nullptr;
+    for (const char* box : {"Check1", "Check2", "Check3"}) {
+        HWND check = waitFor("Form8", box);
+        click(check);
+        eventually([&] { return SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    }
+    click(waitFor("Form8", "Command1"));
+    return waitFor("Form1");
+}
+
 std::optional<Box> waitMessageBox(DWORD pid, DWORD ms) {
     struct Search {
         DWORD pid;

@@ -44,6 +44,12 @@ POINT clientOriginOnScreen(HWND window);
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
 
+// The program's way in, from its start: the splash screen gives way to the About box after three
+// seconds, whose OK opens the instructions page (returned once visible)...
+HWND openInstructionsPage();
+// ... where the three precautions are ticked and "Next" opens the main page (returned once visible).
+HWND openMainPage();
+
 struct Box {
     HWND hwnd;
     std::string title;

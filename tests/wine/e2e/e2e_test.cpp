@@ -13,25 +13,6 @@ namespace {
 
 std::string exeIn(const std::string& tree) { return tree + "\\Bootcrest.exe"; }
 
-// The splash screen gives way to the About box after three seconds; its OK opens the instructions page.
-HWND openInstructionsPage() {
-    if (!waitFor("frmAbout", "", true, 15000)) return nullptr;
-    click(find("frmAbout", "cmdOK"));
-    return waitFor("Form8");
-}
-
-// Ticks the three precautions and clicks "Next".
-HWND openMainPage() {
-    if (!openInstructionsPage()) return nullptr;
-    for (const char* box : {"Check1", "Check2", "Check3"}) {
-        HWND check = waitFor("Form8", box);
-        click(check);
-        eventually([&] { return SendMessageW(check, BM_GETCHECK, 0, 0) == BST_CHECKED; });
-    }
-    click(waitFor("Form8", "Command1"));
-    return waitFor("Form1");
-}
-
 // A control stands at its stored twips in the client area of its window.
 void expectPlace(const std::string& form, const std::string& control, int left, int top, int width, int height) {
     SCOPED_TRACE(form + "." + control);
