@@ -46,8 +46,10 @@ void Win32DirectoryWatch::WaitForChange(int maxMs) {
         const DWORD woke = waited < limit ? MsgWaitForMultipleObjects(count, &notification_, FALSE, limit - waited,
                                                                       QS_PAINT | QS_SENDMESSAGE)
                                           : WAIT_TIMEOUT;
-        repaint();  // also answers the messages that other programs send, as every look at the queue does
-        if (woke == WAIT_OBJECT_0 + count) continue;
+        if (woke == WAIT_OBJECT_0 + count) {
+            repaint();  // also answers the messages that other programs send, as every look at the queue does
+            continue;
+        }
         if (count == 1 && woke == WAIT_OBJECT_0) {
             // Armed again before the caller tests, so that no later change goes unseen.
             FindNextChangeNotification(notification_);

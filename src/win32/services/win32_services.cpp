@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -265,18 +266,23 @@ forms::Picture Win32Services::LoadPicture(const std::string& path) {
 
 std::string Win32Services::AppPath() { return platform::installDirectory(modulePath()); }
 
+// Read from the executable's own version resource, without the version library: the splash
+// screen asks for the version at start, and that library would be loaded for it alone.
 platform::Version Win32Services::AppVersion() {
-    const std::string exe = modulePath();
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
-    if (size == 0) return {};
-    std::vector<char> block(size);
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    if (!GetFileVersionInfoA(exe.c_str(), 0, size, block.data()) ||
-        !VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
-        return {};
-    return {HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionLS)};
+    HMODULE self = GetModuleHandleA(nullptr);
+    HRSRC found = FindResourceA(self, MAKEINTRESOURCEA(VS_VERSION_INFO), MAKEINTRESOURCEA(16) /* RT_VERSION */);
+    if (!found) return {};
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(self, found)));
+    const DWORD size = SizeofResource(self, found);
+    // The fixed file information follows the block's header and key, at a 4-byte boundary; its
+    // signature marks it.
+    for (DWORD at = 0; data && at + sizeof(VS_FIXEDFILEINFO) <= size; at += 4) {
+        VS_FIXEDFILEINFO fixed;
+        std::memcpy(&fixed, data + at, sizeof fixed);
+        if (fixed.dwSignature == 0xFEEF04BD)
+            return {HIWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionMS), LOWORD(fixed.dwFileVersionLS)};
+    }
+    return {};
 }
 
 std::unique_ptr<platform::DirectoryWatch> Win32Services::WatchDirectory(const std::string& directory) {

@@ -49,11 +49,24 @@ bool isOwnerDrawn(Kind kind) {
     return kind == Kind::Image || kind == Kind::PictureBox || kind == Kind::Shape || kind == Kind::Line;
 }
 
+// The progress bar's class comes from the common controls library, loaded when the first
+// progress bar is made rather than at start, where no window needs it. Every version of the
+// library has InitCommonControls.
+void registerProgressBarClass() {
+    static const bool registered = [] {
+        HMODULE library = LoadLibraryA("comctl32.dll");
+        using Init = void(WINAPI*)();
+        auto init = library ? reinterpret_cast<Init>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControls")))
+                            : nullptr;
+        if (init) init();
+        return init != nullptr;
+    }();
+    (void)registered;
+}
+
 }  // namespace
 
 View::View(forms::App& app, HINSTANCE instance) : app_(app), instance_(instance), dpi_(Dpi::ofScreen()) {
-    InitCommonControls();  // the progress bar; every version of the common controls has this call
-
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = formProc;
@@ -218,6 +231,7 @@ View::NativeControl& View::createControl(NativeForm& f, forms::Control& control)
     f.controls.push_back(std::move(record));
     byModel_[&control] = &c;
 
+    if (control.kind() == Kind::ProgressBar) registerProgressBarClass();
     if (const char* className = controlClass(control.kind())) {
         const WindowStyle style = controlStyle(control.def(), control.visible(), control.enabled(), control.borderStyle());
         const RECT r = controlRect(control);
