@@ -4,16 +4,41 @@ rem starts it without call, so autoexec.bat is no longer read when
 rem recover.bat gives the user's own one back.
 rem Runs the user's flash step FLASHSTP.BAT with the staged logo, restores the
 rem start-up files and restarts the computer, which then starts Windows.
+rem The restart happens only when recover.bat reports in LAST.TXT that the
+rem files are restored and none of them is the cycle's own any more: else
+rem every start would run the cycle and flash again, so the computer stays
+rem at the MS-DOS prompt with a message that says how to finish by hand.
 c:
 cd \temp\BiosP\utility
 set BCFAIL=
-call c:\temp\BiosP\utility\FLASHSTP.BAT c:\temp\BiosP\utility\bios.bmp
+call FLASHSTP.BAT c:\temp\BiosP\utility\bios.bmp
 if errorlevel 1 set BCFAIL=1
-call c:\temp\BiosP\utility\recover.bat
+c:
+cd \temp\BiosP\utility
+call recover.bat
+find "Recovery OK" LAST.TXT > nul
+if errorlevel 1 goto stuck
+set BCOWN=iscycle.bat
+call iscycle.bat
+if not "%BCOWN%"=="" goto stuck
+set BCOWN=
 if "%BCFAIL%"=="" goto restart
 echo The flash step ended with an error; see its messages above.
 echo The start-up files have been restored. The computer restarts now.
 pause
 :restart
 set BCFAIL=
-c:\temp\BiosP\utility\reboot.com
+reboot.com
+goto end
+
+:stuck
+echo.
+echo Bootcrest: the start-up files could not all be restored, so the computer
+echo does not restart; starting again would only run the logo cycle again.
+echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more.
+echo Should it fail or find no kept set, copy the files of C:\TEMP\BIOSP\UTILITY\SAVED to C:\
+echo yourself: MSDOS.SYS, AUTOEXEC.BAT, CONFIG.SYS; where AUTOEXEC.NO or
+echo CONFIG.NO stands instead, delete that file from C:\. Then restart.
+set BCFAIL=
+set BCOWN=
+:end

@@ -15,7 +15,7 @@ launch "$(wizard_line proj0000.bat ' ')"
 echo "     BVersion.txt here: $(sed -n l "$RESULT" 2>/dev/null)"
 check "real probe: BVersion.txt written and not empty" test -s "$RESULT"
 check "real probe: no Award in the first 30 characters" no_award
-check "real probe: the temporary file is gone" test ! -e "$UTILITY/bversion.tmp"
+check "real probe: the temporary file is gone" test ! -e "$C/temp/bversion.tmp"
 rm -f "$RESULT"
 
 # An Award BIOS, through a fixture in place of biosprobe.exe; started with

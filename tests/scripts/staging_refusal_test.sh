@@ -23,7 +23,8 @@ refusal() {
     check "$what: it says why" contains "$STAGED" "$reason"
     check "$what: the start-up files are unchanged" test "$(state)" = "$BEFORE"
     check "$what: no saved copies" no_saved_set
-    check "$what: nothing copied to the work directory" test -z "$(ls -A "$WORK")"
+    check "$what: LAST.TXT keeps the reason" test "$(last_result)" = "$STAGED"
+    check "$what: nothing copied to the work directory" test "$(ls -A "$WORK")" = LAST.TXT
 }
 
 BEFORE=$ORIGINAL_STATE

@@ -2,7 +2,7 @@
 # win98Set.bat stages the cycle and writes "OK"; recover.bat and the cycle's
 # own run give the user's start-up files back byte for byte with their
 # attributes; staging twice, recovering twice and a missing config.sys lose
-# nothing.
+# nothing. The data-loss orders are in staging_loss_test.sh.
 source "$(dirname "$0")/sandbox.sh"
 source "$(dirname "$0")/startup_files.sh"
 make_sandbox
@@ -19,6 +19,7 @@ msdos_keys() { tr -d '\r' < "$C/msdos.sys" | grep -E '^\[|=' | tr '\n' ' '; }
 
 stage
 check "staging: first line holds OK ($STAGED)" contains "$STAGED" OK
+check "staging: LAST.TXT keeps the result" test "$(last_result)" = "$STAGED"
 check "staging: msdos.sys keeps [Paths] and the disk settings, with BootGUI=0" test "$(msdos_keys)" = \
     "[Paths] WinDir=C:\\WINDOWS WinBootDir=C:\\WINDOWS HostWinBootDrv=C [Options] BootGUI=0 DoubleBuffer=1 "
 check "staging: msdos.sys stays over 1024 bytes" test "$(stat -c %s "$C/msdos.sys")" -gt 1024
@@ -44,18 +45,14 @@ edited=$(state)
 recover_staged
 check "second recovery changes nothing" test "$(state)" = "$edited"
 
-# Without a config.sys; the MS-DOS side as far as Wine runs it: cycle.bat, to
-# which the cycle's autoexec.bat hands over, runs the flash step with the
-# logo, restores the files and reaches reboot.com (which Wine cannot run).
-# It is started directly: Wine's cmd keeps the batch file it began with open,
-# so autoexec.bat could not be replaced under it, while MS-DOS reads a batch
-# file line by line.
+# Without a config.sys; then the cycle runs the flash step with the logo,
+# restores the files and restarts.
 install_originals config.sys
 without_config=$(state)
 stage
 check "no config.sys: staging OK ($STAGED)" contains "$STAGED" OK
 check "no config.sys: the cycle has one" file_has_line "$C/config.sys" "rem Bootcrest logo cycle: no drivers"
-launch 'c:\temp\BiosP\utility\cycle.bat' > /dev/null 2>&1
+run_cycle
 check "cycle: the flash step got the staged logo" \
     test "$(first_line "$C/flashed.txt" 2>/dev/null)" = 'c:\temp\BiosP\utility\bios.bmp'
 after_cycle=$(state)
@@ -65,5 +62,7 @@ for f in msdos.sys autoexec.bat; do
     check "cycle: $f byte for byte" cmp -s "$ORIG/$f" "$C/$f"
 done
 check "cycle: the saved set is dropped" no_saved_set
+check "cycle: LAST.TXT says the recovery is done ($(last_result))" contains "$(last_result)" "Recovery OK"
+check "cycle: the computer restarts ($CYCLE_SAID)" restarted
 
 finish

@@ -77,6 +77,22 @@ stage() {
     if [ -f "$WORK/prog.txt" ]; then STAGED=$(first_line "$WORK/prog.txt"); rm -f "$WORK/prog.txt"
     else STAGED="(no prog.txt; exit code $rc; output: $(tr -d '\r' <<< "$out" | tr '\n' ' ' | cut -c1-300))"; fi
 }
+# The MS-DOS side as far as Wine runs it: cycle.bat, to which the cycle's
+# autoexec.bat hands over, with the reboot stand-in in place of reboot.com.
+# It is started directly: Wine's cmd keeps the batch file it began with open,
+# so autoexec.bat could not be replaced under it, while MS-DOS reads a batch
+# file line by line. CYCLE_SAID holds what it showed, on one line.
+run_cycle() {
+    : "${REBOOT_STANDIN_EXE:?}"
+    cp "$REBOOT_STANDIN_EXE" "$WORK/reboot.com"
+    rm -f "$C/rebooted.txt" "$C/flashed.txt"
+    CYCLE_SAID=$(launch 'c:\temp\BiosP\utility\cycle.bat' 2>&1 | tr -d '\r' | tr '\n' ' ')
+}
+restarted() { test -e "$C/rebooted.txt"; }
+
+# The result that the staging and recovery keep for the user.
+last_result() { first_line "$WORK/LAST.TXT" 2>/dev/null; }
+
 # The wizard's Exit: the staged recover.bat started directly.
 recover_staged() { launch 'c:\temp\BiosP\utility\recover.bat' > /dev/null 2>&1; }
 # The user's way: the install directory's recover.bat.

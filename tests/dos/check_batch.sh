@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# check_batch.sh FILE.bat...: fails when a batch file would not run as written
+# under MS-DOS 7's COMMAND.COM.
+#  - COMMAND.COM cuts every line at 127 characters, and a command line after %
+#    expansion may not be longer either. Lines are expanded with an install
+#    directory of 64 characters with blanks, in double quotes, for %1 to %9
+#    (the arguments of keepattr.bat are the names it is called with), with the
+#    longest value that the files' own "set NAME=" lines give each variable,
+#    and with 64 characters for any other variable (windir, PATH, ...).
+#  - Constructs that only the NT command interpreter knows are refused, and so
+#    are redirections in rem lines, which COMMAND.COM carries out.
+set -uo pipefail
+shopt -s nocasematch
+
+LIMIT=127
+INSTALL_DIR='C:\Program Files\Boot Crest '
+INSTALL_DIR="\"$INSTALL_DIR$(printf 'x%.0s' $(seq $((64 - ${#INSTALL_DIR}))))\""
+OTHER_VARIABLE=$(printf 'v%.0s' $(seq 64))
+# The arguments of the helper scripts, by the calls that the other scripts make.
+declare -A ARGUMENTS=([keepattr.bat]="autoexec.bat")
+
+declare -A values=()
+status=0
+
+problem() {
+    echo "$1:$2: $3"
+    status=1
+}
+
+# expand LINE SCRIPT: LINE with its % parts replaced as COMMAND.COM replaces them.
+expand() {
+    local rest=$1 script=$2 out="" name arg
+    while [[ $rest == *%* ]]; do
+        out+=${rest%%\%*}
+        rest=${rest#*%}
+        if [[ $rest == %* ]]; then
+            out+=%
+            rest=${rest#%}
+        elif [[ $rest =~ ^[0-9] ]]; then
+            out+=${ARGUMENTS[$script]:-$INSTALL_DIR}
+            rest=${rest:1}
+        elif [[ $rest =~ ^([A-Za-z_][A-Za-z0-9_]*)% ]]; then
+            name=${BASH_REMATCH[1]^^}
+            out+=${values[$name]-$OTHER_VARIABLE}
+            rest=${rest#*%}
+        else
+            out+=%
+        fi
+    done
+    printf '%s' "$out$rest"
+}
+
+# Every file's lines without carriage returns, for the passes below.
+lines_of() { tr -d '\r' < "$1"; }
+
+# The longest value of every variable that the files set; a second round
+# takes in values that are made of other variables.
+for round in 1 2; do
+    for file in "$@"; do
+        while IFS= read -r line; do
+            [[ $line =~ (^|[[:blank:]@])set[[:blank:]]+([a-z_][a-z0-9_]*)=(.*)$ ]] || continue
+            name=${BASH_REMATCH[2]^^}
+            value=$(expand "${BASH_REMATCH[3]}" "$(basename "$file")")
+            current=${values[$name]-}
+            [ "${#value}" -gt "${#current}" ] && values[$name]=$value
+        done < <(lines_of "$file")
+    done
+done
+
+# nt_only LINE: names the construct of LINE that COMMAND.COM does not know, if any.
+nt_only() {
+    local code=${1#"${1%%[![:blank:]]*}"}
+    local patterns=(
+        '%~' 'setlocal' 'endlocal' 'if +(not +)?/i' 'for +/' 'goto +:eof' 'call +:' '&' '\|\|'
+        'exit +/b' 'if +(not +)?defined' 'set +/[ap]' '[0-9]>'
+    )
+    local p
+    for p in "${patterns[@]}"; do
+        if [[ $code =~ $p ]]; then
+            echo "\"${BASH_REMATCH[0]}\" is not MS-DOS batch language"
+            return
+        fi
+    done
+    # Parentheses belong only to the set of a for command.
+    [[ $code =~ ^for[[:blank:]]+%%[a-z][[:blank:]]+in[[:blank:]]+\([^\)]*\)(.*)$ ]] && code=${BASH_REMATCH[1]}
+    if [[ $code == *[\(\)]* ]]; then
+        echo "a parenthesis outside a for set (a block is not MS-DOS batch language)"
+    fi
+}
+
+for file in "$@"; do
+    script=$(basename "$file")
+    number=0
+    while IFS= read -r line; do
+        number=$((number + 1))
+        if [ "${#line}" -gt "$LIMIT" ]; then
+            problem "$file" "$number" "${#line} characters as written"
+        fi
+        if [[ $line =~ ^[[:blank:]@]*rem([[:blank:]]|$) ]]; then
+            [[ $line == *[\<\>\|]* ]] && problem "$file" "$number" "a redirection in a rem line runs"
+            continue
+        fi
+        expanded=$(expand "$line" "$script")
+        if [ "${#expanded}" -gt "$LIMIT" ]; then
+            problem "$file" "$number" "${#expanded} characters after expansion: $expanded"
+        fi
+        reason=$(nt_only "$line")
+        [ -n "$reason" ] && problem "$file" "$number" "$reason"
+    done < <(lines_of "$file")
+done
+exit $status
