@@ -29,9 +29,7 @@ start_virtual_display
 
 say "Running the Windows tests under Wine"
 wine_rc=0
-# A suite that fails is run once more: under Xvfb, Wine's process and window timing has rare hiccups
-# that are not the program's. A suite that fails twice fails the run.
-ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || wine_rc=$?
+ctest --test-dir "$ROOT/build/win" --output-on-failure || wine_rc=$?
 
 # The benchmark once, as a smoke test: it must run and print its figures; its targets are not
 # asserted here.

@@ -15,6 +15,8 @@ call FLASHSTP.BAT c:\temp\BiosP\utility\bios.bmp
 if errorlevel 1 set BCFAIL=1
 c:
 cd \temp\BiosP\utility
+rem A result from before must not pass for this restore.
+if exist LAST.TXT del LAST.TXT
 call recover.bat
 find "Recovery OK" LAST.TXT > nul
 if errorlevel 1 goto stuck

@@ -21,7 +21,7 @@ check "upper-case path and switch, exit code 3 comes back (got $rc)" test "$rc" 
 rm -f "$C/args.txt"
 launch --winexec "$(wizard_line echoarg.bat '  ')"
 rc=$?
-for _ in $(seq 50); do [ -s "$C/args.txt" ] && break; sleep 0.1; done
+wait_until test -s "$C/args.txt"
 check "WinExec: the start succeeds (got $rc)" test "$rc" -eq 0
 check "WinExec: the script runs with its argument" test "$(first_line "$C/args.txt" 2>/dev/null)" = "[\"$INSTALL_WIN\"] []"
 

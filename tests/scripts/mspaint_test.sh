@@ -28,7 +28,7 @@ done
 export BOOTCREST_PAINT_EDITORS="$HOST/missing:$HOST/a directory:$HOST/first:$HOST/second"
 launch "$PAINT_LINE"
 rc=$?
-for _ in $(seq 100); do [ -s "$SANDBOX/first.args" ] && break; sleep 0.1; done
+wait_until test -s "$SANDBOX/first.args"
 check "with an editor: exits with 0 (got $rc)" test "$rc" -eq 0
 check "the first editor there is gets one argument" test "$(head -n 1 "$SANDBOX/first.args" 2>/dev/null)" = 1
 check "that argument is the Unix path of the bitmap ($(sed -n 2p "$SANDBOX/first.args" 2>/dev/null))" \

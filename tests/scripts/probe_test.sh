@@ -23,7 +23,10 @@ rm -f "$RESULT"
 mv "$UTILITY/biosprobe.exe" "$SANDBOX/biosprobe.exe"
 cp "$AWARD_PROBE_EXE" "$UTILITY/biosprobe.exe"
 launch --winexec "$(wizard_line proj0000.bat ' ')"
-for _ in $(seq 100); do [ -s "$RESULT" ] && break; sleep 0.1; done
+wait_until test -s "$RESULT"
+# The script is not waited for; it ends by deleting its temporary file, which
+# the next run would use too.
+wait_until test ! -e "$C/temp/bversion.tmp"
 check "Award probe: BVersion.txt written" test -s "$RESULT"
 check "Award probe: Award in the first 30 characters ($(first30 | tr -d '\r\n'))" has_award
 rm -f "$RESULT"

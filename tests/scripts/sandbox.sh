@@ -61,6 +61,14 @@ wizard_line() {
     printf 'c:\\command.com /c "%s"\\utility\\%s%s"%s"' "$INSTALL_WIN" "$script" "$blanks" "$INSTALL_WIN"
 }
 
+# wait_until COMMAND...: polls COMMAND until it succeeds, for up to a minute:
+# a program started without waiting can take long to come up on a busy machine.
+wait_until() {
+    local _
+    for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
 # wine_cmd COMMANDS: runs COMMANDS in Wine's cmd.exe; output without CRs.
 wine_cmd() { wine cmd /c "$1" | tr -d '\r'; }
 
