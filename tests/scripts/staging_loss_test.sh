@@ -7,21 +7,13 @@
 # changed.
 source "$(dirname "$0")/sandbox.sh"
 source "$(dirname "$0")/startup_files.sh"
-make_sandbox
-prepare_staging
-look_like_windows_9x
-ORIGINAL_STATE=$(state)
+windows_9x_sandbox
 
 wine_attrib() { wine_cmd "attrib $1" > /dev/null 2>&1; }
 # The user creates config.sys (hidden, as in the originals).
 create_config() {
     cp "$ORIG/config.sys" "$C/config.sys"
     wine_attrib '+h c:\config.sys'
-}
-same_as_originals() {
-    local f
-    for f in "${STARTUP_FILES[@]}"; do cmp -s "$ORIG/$f" "$C/$f" || return 1; done
-    [ "$(state)" = "$ORIGINAL_STATE" ]
 }
 saved_set_intact() {
     [ -e "$SAVED/saved.flg" ] && cmp -s "$ORIG/msdos.sys" "$SAVED/msdos.sys" && cmp -s "$ORIG/autoexec.bat" "$SAVED/autoexec.bat"

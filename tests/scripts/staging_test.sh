@@ -5,16 +5,7 @@
 # nothing. The data-loss orders are in staging_loss_test.sh.
 source "$(dirname "$0")/sandbox.sh"
 source "$(dirname "$0")/startup_files.sh"
-make_sandbox
-prepare_staging
-look_like_windows_9x
-ORIGINAL_STATE=$(state)
-
-same_as_originals() {
-    local f
-    for f in "${STARTUP_FILES[@]}"; do cmp -s "$ORIG/$f" "$C/$f" || return 1; done
-    [ "$(state)" = "$ORIGINAL_STATE" ]
-}
+windows_9x_sandbox
 msdos_keys() { tr -d '\r' < "$C/msdos.sys" | grep -E '^\[|=' | tr '\n' ' '; }
 
 stage

@@ -68,6 +68,15 @@ look_like_windows_9x() {
     wine reg delete 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' /v OS /f > /dev/null
 }
 
+# The sandbox as the wizard leaves it before staging on Windows 95/98;
+# ORIGINAL_STATE holds the user's files in it.
+windows_9x_sandbox() {
+    make_sandbox
+    prepare_staging
+    look_like_windows_9x
+    ORIGINAL_STATE=$(state)
+}
+
 # Runs the staging; STAGED holds the first line of prog.txt, which is then
 # deleted, as the wizard deletes it.
 stage() {
@@ -98,6 +107,13 @@ recover_staged() { launch 'c:\temp\BiosP\utility\recover.bat' > /dev/null 2>&1; 
 # The user's way: the install directory's recover.bat.
 recover_installed() { launch "\"$INSTALL_WIN\\utility\\recover.bat\"" > /dev/null 2>&1; }
 
+# The user's three files are back byte for byte, with their attributes as in
+# ORIGINAL_STATE, which the test takes once the originals are in place.
+same_as_originals() {
+    local f
+    for f in "${STARTUP_FILES[@]}"; do cmp -s "$ORIG/$f" "$C/$f" || return 1; done
+    [ "$(state)" = "$ORIGINAL_STATE" ]
+}
 no_saved_set() { ! [ -e "$SAVED/saved.flg" ] && [ -z "$(ls -A "$SAVED" 2>/dev/null)" ]; }
 contains() { grep -q -- "$2" <<< "$1"; }
 lacks() { ! grep -q -- "$2" <<< "$1"; }
