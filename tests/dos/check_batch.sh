@@ -29,7 +29,7 @@ problem() {
 
 # expand LINE SCRIPT: LINE with its % parts replaced as COMMAND.COM replaces them.
 expand() {
-    local rest=$1 script=$2 out="" name arg
+    local rest=$1 script=$2 out="" name
     while [[ $rest == *%* ]]; do
         out+=${rest%%\%*}
         rest=${rest#*%}
