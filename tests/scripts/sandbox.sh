@@ -2,7 +2,7 @@
 # holds an install tree copied from the build. Sourced by the *_test.sh files.
 #
 # Environment (set by CTest): BOOTCREST_TREE, SANDBOX_DIR, COMMAND_COM_EXE,
-# SCRIPT_LAUNCH_EXE, AWARD_PROBE_EXE.
+# SCRIPT_LAUNCH_EXE, AWARD_PROBE_EXE; REBOOT_STANDIN_EXE for the cycle's runs.
 set -uo pipefail
 
 : "${BOOTCREST_TREE:?}" "${COMMAND_COM_EXE:?}" "${SCRIPT_LAUNCH_EXE:?}" "${AWARD_PROBE_EXE:?}"
