@@ -39,11 +39,13 @@ check "the later editor is not started" test ! -e "$SANDBOX/second.args"
 export BOOTCREST_PAINT_EDITORS="$HOST/missing:$HOST/a directory"
 launch "$PAINT_LINE" &
 pid=$!
-sleep 2
-check "without an editor: still running after 2 s (message box)" kill -0 "$pid"
+# On a busy machine the window can take longer than any fixed wait to appear.
+paint_window() { xwininfo -root -tree | grep -q '"Paint": ("mspaint.exe"'; }
 if command -v xwininfo >/dev/null; then
-    check "a window titled Paint is open" bash -c 'xwininfo -root -tree | grep -q "\"Paint\": (\"mspaint.exe\""'
+    check "a window titled Paint is open" wait_until paint_window
 fi
+sleep 2
+check "without an editor: still running 2 s later (message box)" kill -0 "$pid"
 wineserver -k 2>/dev/null
 wait "$pid" 2>/dev/null
 

@@ -106,7 +106,7 @@ check "kept copy gone: LAST.TXT says why ($(last_result))" contains "$(last_resu
 check "kept copy gone: the cycle does not restart" test ! -e "$C/rebooted.txt"
 check "kept copy gone: the cycle says how to finish by hand ($CYCLE_SAID)" contains "$CYCLE_SAID" "RECOVER.BAT"
 mv "$SANDBOX/kept-autoexec.bat" "$SAVED/autoexec.bat"
-recover_staged
-check "kept copy back: recovery gives every file back" same_as_originals
+recover_installed
+check "kept copy back: the install directory's recover.bat gives every file back" same_as_originals
 
 finish
