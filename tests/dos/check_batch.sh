@@ -27,7 +27,9 @@ problem() {
     status=1
 }
 
-# expand LINE SCRIPT: LINE with its % parts replaced as COMMAND.COM replaces them.
+# expand LINE SCRIPT: sets EXPANDED to LINE with its % parts replaced as
+# COMMAND.COM replaces them. (Results go through variables, not command
+# substitution: a fork for every line makes the check slow on a busy machine.)
 expand() {
     local rest=$1 script=$2 out="" name
     while [[ $rest == *%* ]]; do
@@ -47,7 +49,7 @@ expand() {
             out+=%
         fi
     done
-    printf '%s' "$out$rest"
+    EXPANDED=$out$rest
 }
 
 # Every file's lines without carriage returns, for the passes below.
@@ -60,15 +62,17 @@ for round in 1 2; do
         while IFS= read -r line; do
             [[ $line =~ (^|[[:blank:]@])set[[:blank:]]+([a-z_][a-z0-9_]*)=(.*)$ ]] || continue
             name=${BASH_REMATCH[2]^^}
-            value=$(expand "${BASH_REMATCH[3]}" "$(basename "$file")")
+            expand "${BASH_REMATCH[3]}" "${file##*/}"
             current=${values[$name]-}
-            [ "${#value}" -gt "${#current}" ] && values[$name]=$value
+            [ "${#EXPANDED}" -gt "${#current}" ] && values[$name]=$EXPANDED
         done < <(lines_of "$file")
     done
 done
 
-# nt_only LINE: names the construct of LINE that COMMAND.COM does not know, if any.
+# nt_only LINE: sets REASON to the construct of LINE that COMMAND.COM does not
+# know, or to nothing.
 nt_only() {
+    REASON=
     local code=${1#"${1%%[![:blank:]]*}"}
     local patterns=(
         '%~' 'setlocal' 'endlocal' 'if +(not +)?/i' 'for +/' 'goto +:eof' 'call +:' '&' '\|\|'
@@ -77,19 +81,19 @@ nt_only() {
     local p
     for p in "${patterns[@]}"; do
         if [[ $code =~ $p ]]; then
-            echo "\"${BASH_REMATCH[0]}\" is not MS-DOS batch language"
+            REASON="\"${BASH_REMATCH[0]}\" is not MS-DOS batch language"
             return
         fi
     done
     # Parentheses belong only to the set of a for command.
     [[ $code =~ ^for[[:blank:]]+%%[a-z][[:blank:]]+in[[:blank:]]+\([^\)]*\)(.*)$ ]] && code=${BASH_REMATCH[1]}
     if [[ $code == *[\(\)]* ]]; then
-        echo "a parenthesis outside a for set (a block is not MS-DOS batch language)"
+        REASON="a parenthesis outside a for set (a block is not MS-DOS batch language)"
     fi
 }
 
 for file in "$@"; do
-    script=$(basename "$file")
+    script=${file##*/}
     number=0
     while IFS= read -r line; do
         number=$((number + 1))
@@ -100,12 +104,12 @@ for file in "$@"; do
             [[ $line == *[\<\>\|]* ]] && problem "$file" "$number" "a redirection in a rem line runs"
             continue
         fi
-        expanded=$(expand "$line" "$script")
-        if [ "${#expanded}" -gt "$LIMIT" ]; then
-            problem "$file" "$number" "${#expanded} characters after expansion: $expanded"
+        expand "$line" "$script"
+        if [ "${#EXPANDED}" -gt "$LIMIT" ]; then
+            problem "$file" "$number" "${#EXPANDED} characters after expansion: $EXPANDED"
         fi
-        reason=$(nt_only "$line")
-        [ -n "$reason" ] && problem "$file" "$number" "$reason"
+        nt_only "$line"
+        [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
     done < <(lines_of "$file")
 done
 exit $status
