@@ -37,10 +37,11 @@ goto end
 echo.
 echo Bootcrest: the start-up files could not all be restored, so the computer
 echo does not restart; starting again would only run the logo cycle again.
-echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more.
-echo Should it fail or find no kept set, copy the files of C:\TEMP\BIOSP\UTILITY\SAVED to C:\
-echo yourself: MSDOS.SYS, AUTOEXEC.BAT, CONFIG.SYS; where AUTOEXEC.NO or
-echo CONFIG.NO stands instead, delete that file from C:\. Then restart.
+echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more. Should
+echo it fail or find no kept set, copy MSDOS.SYS, AUTOEXEC.BAT and CONFIG.SYS
+echo from C:\TEMP\BIOSP\UTILITY\SAVED to C:\ yourself; where AUTOEXEC.NO or
+echo CONFIG.NO stands instead, delete that file from C:\. Then delete SAVED.FLG
+echo in SAVED, so that the next staging keeps your files, and restart.
 set BCFAIL=
 set BCOWN=
 :end
