@@ -109,10 +109,16 @@ recover_installed() { launch "\"$INSTALL_WIN\\utility\\recover.bat\"" > /dev/nul
 
 # The user's three files are back byte for byte, with their attributes as in
 # ORIGINAL_STATE, which the test takes once the originals are in place.
+# Says what differs, for the test's log.
 same_as_originals() {
-    local f
-    for f in "${STARTUP_FILES[@]}"; do cmp -s "$ORIG/$f" "$C/$f" || return 1; done
-    [ "$(state)" = "$ORIGINAL_STATE" ]
+    local f now
+    for f in "${STARTUP_FILES[@]}"; do
+        cmp -s "$ORIG/$f" "$C/$f" || { echo "     $f differs from the original"; return 1; }
+    done
+    now=$(state)
+    [ "$now" = "$ORIGINAL_STATE" ] && return 0
+    diff <(echo "$ORIGINAL_STATE") <(echo "$now") | sed 's/^/     /'
+    return 1
 }
 no_saved_set() { ! [ -e "$SAVED/saved.flg" ] && [ -z "$(ls -A "$SAVED" 2>/dev/null)" ]; }
 contains() { grep -q -- "$2" <<< "$1"; }
