@@ -91,10 +91,10 @@ wine32_bind() {
 
 # The processes running in the chroot: the Wine programs and wineservers of this run.
 wine32_processes() {
-    local link pid
-    for link in /proc/[0-9]*/root; do
-        [ "$(readlink "$link" 2>/dev/null)" = "$WINE32_CHROOT" ] || continue
-        pid=${link#/proc/}
+    local root pid
+    for root in /proc/[0-9]*/root; do
+        [ "$root" -ef "$WINE32_CHROOT" ] || continue
+        pid=${root#/proc/}
         echo "${pid%/root}"
     done
 }
@@ -163,6 +163,13 @@ wine32_mount_system() {
 # teardown at the script's end. Needs DISPLAY for the X socket directory.
 wine32_start() {
     ensure_packages "${WINE32_HOST_PACKAGES[@]}"
+    # One run at a time uses the chroot: a run's teardown ends every process in it.
+    mkdir -p "$(dirname "$WINE32_CACHE")"
+    exec {WINE32_LOCK}>"$WINE32_CACHE.lock"
+    if ! flock -n "$WINE32_LOCK"; then
+        say "Waiting for another run that uses $WINE32_CACHE"
+        flock "$WINE32_LOCK"
+    fi
     on_exit wine32_teardown
     wine32_setup
     wine32_register_binfmt
