@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$ROOT/scripts/wine32.sh"
 source "$ROOT/scripts/wine32-tests.sh"
 
-ensure_packages "${WINDOWS_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE32_HOST_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
 
 say "Building the native build in build/native"
 cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -124,9 +124,12 @@ wine32_teardown() {
 }
 
 # Runs a command inside the chroot with a clean environment; extra NAME=VALUE words before the
-# command are passed on. DISPLAY is the host's (the X socket directory is bound in).
+# command are passed on. DISPLAY is the host's (the X socket directory is bound in). With
+# WINE32_LIMIT set, the command is ended after that many seconds.
 wine32_run() {
-    chroot "$WINE32_CHROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" \
+    local limit=()
+    [ -z "${WINE32_LIMIT:-}" ] || limit=(timeout -k 30 "$WINE32_LIMIT")
+    "${limit[@]}" chroot "$WINE32_CHROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DISPLAY="${DISPLAY:-}" \
         PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin "$@"
 }
 
@@ -136,7 +139,7 @@ wine32_setup() {
         say "Emulated 32-bit Wine is set up in $WINE32_CACHE (cached; delete that directory to make it afresh)"
         return
     fi
-    say "Setting up emulated 32-bit Wine in $WINE32_CACHE, once per machine (about 6 min, 1.5 GB)"
+    say "Setting up emulated 32-bit Wine in $WINE32_CACHE, once per machine (about 6 min on a quiet machine, 1 GB)"
     wine32_remove_cache
     mkdir -p "$WINE32_CACHE"
     local mirror
