@@ -7,6 +7,20 @@ TOOLCHAIN32="$ROOT/cmake/mingw-w64-i686.cmake"
 
 say() { printf '\n==> %s\n' "$*"; }
 
+# Commands run when the script ends, however it ends, the latest first.
+EXIT_COMMANDS=()
+run_exit_commands() {
+    local i
+    for ((i = ${#EXIT_COMMANDS[@]} - 1; i >= 0; i--)); do eval "${EXIT_COMMANDS[i]}" || true; done
+    EXIT_COMMANDS=()
+}
+on_exit() {
+    EXIT_COMMANDS+=("$*")
+    trap run_exit_commands EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
 # Installs the Debian packages that are missing (as root, with apt-get). wine32 is never installed:
 # the 32-bit loader cannot run on these machines.
 ensure_packages() {
@@ -27,6 +41,7 @@ ensure_packages() {
 
 WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-w64-x86-64-posix
                   gcc-mingw-w64-x86-64-posix g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32
+                  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
                   wine wine64 fonts-wine fonts-liberation2)
 
 # What running the program needs: Bootcrest.exe, its install tree (the logo pool and the utility
@@ -52,10 +67,10 @@ build_win32() {
 }
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or
-# Gecko and without dialogs, and puts our stand-ins for c:\command.com and the paint program into it
-# unless it has them.
+# Gecko and without dialogs, and puts our stand-ins for c:\command.com and the paint program, built
+# in $2 (build/win unless given), into it unless it has them.
 make_prefix() {
-    local prefix=$1
+    local prefix=$1 build=${2:-$ROOT/build/win}
     export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     if [ ! -f "$prefix/system.reg" ]; then
         say "Creating the Wine prefix $prefix"
@@ -68,12 +83,12 @@ make_prefix() {
         # The caption buttons are drawn with Wine's own symbol font.
         [ -f /usr/share/wine/fonts/marlett.ttf ] && cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
     fi
-    local stand_in="$ROOT/build/win/tools/command_com/command_com.exe"
+    local stand_in="$build/tools/command_com/command_com.exe"
     if [ ! -e "$prefix/drive_c/command.com" ] && [ -f "$stand_in" ]; then
         say "Installing the command interpreter stand-in as c:\\command.com in the prefix"
         cp "$stand_in" "$prefix/drive_c/command.com"
     fi
-    local paint="$ROOT/build/win/tools/mspaint/mspaint.exe"
+    local paint="$build/tools/mspaint/mspaint.exe"
     local accessories="$prefix/drive_c/Program Files/Accessories"
     if [ ! -e "$accessories/mspaint.exe" ] && [ -f "$paint" ]; then
         say "Installing the paint program stand-in in the prefix"
@@ -91,6 +106,6 @@ start_virtual_display() {
     Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$display"
-    trap 'wineserver -k 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    on_exit 'wineserver -k 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true'
     sleep 1
 }

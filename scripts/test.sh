@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds every build and runs every test: the native tests (with sanitizers), the Windows 95/98
 # check of the 32-bit build, then the Windows tests under Wine in a fresh prefix, with Xvfb as
-# the display.
+# the display, then the 32-bit build's tests under emulated 32-bit Wine (set up once per machine
+# outside the checkout, see scripts/wine32.sh).
 source "$(dirname "$0")/lib.sh"
+source "$ROOT/scripts/wine32.sh"
+source "$ROOT/scripts/wine32-tests.sh"
 
-ensure_packages "${WINDOWS_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE32_HOST_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
 
 say "Building the native build in build/native"
 cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -16,6 +19,7 @@ ctest --test-dir "$ROOT/build/native" --output-on-failure -j"$(nproc)" || native
 
 build_windows
 build_win32
+build_win32_tests
 
 say "Checking the 32-bit executables for Windows 95/98 (header, imports, instructions)"
 win9x_rc=0
@@ -39,6 +43,15 @@ ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || 
 bench_rc=0
 BENCH_PREFIX="$prefix" bash "$ROOT/bench/run.sh" 3 1 || bench_rc=$?
 
+# A set-up that fails ends the run here, with its error.
+wine32_start
+say "Running the 32-bit build's tests under emulated 32-bit Wine"
+wine32_rc=0
+run_win32_tests || wine32_rc=$?
+
 verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
-say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc); Windows tests under Wine: $(verdict $wine_rc); benchmark: $([ $bench_rc -eq 0 ] && echo ran || echo FAILED)"
-[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ] && [ $bench_rc -eq 0 ]
+say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc);" \
+    "Windows tests under Wine: $(verdict $wine_rc);" \
+    "benchmark: $([ $bench_rc -eq 0 ] && echo ran || echo FAILED);" \
+    "32-bit build under emulated 32-bit Wine: $(verdict $wine32_rc)${WINE32_FAILED:+ (${WINE32_FAILED[*]})}"
+[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ] && [ $bench_rc -eq 0 ] && [ $wine32_rc -eq 0 ]

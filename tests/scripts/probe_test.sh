@@ -14,6 +14,7 @@ no_award() { test -s "$RESULT" && ! has_award; }
 launch "$(wizard_line proj0000.bat ' ')"
 echo "     BVersion.txt here: $(sed -n l "$RESULT" 2>/dev/null)"
 check "real probe: BVersion.txt written and not empty" test -s "$RESULT"
+check "real probe: biosprobe.exe ran and wrote the vendor line" test -n "$(first_line "$RESULT")"
 check "real probe: no Award in the first 30 characters" no_award
 check "real probe: the temporary file is gone" test ! -e "$C/temp/bversion.tmp"
 rm -f "$RESULT"

@@ -27,11 +27,34 @@ int pixelsPerInch(int axis) {
     return dpi;
 }
 
+struct BoxSearch {
+    DWORD pid;
+    HWND found;
+};
+
+// Stops at the first visible dialog window of the process (a named function: the callback must be
+// stdcall, which a lambda is not in a 32-bit build).
+BOOL CALLBACK findMessageBox(HWND hwnd, LPARAM param) {
+    auto* s = reinterpret_cast<BoxSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    if (owner == s->pid && IsWindowVisible(hwnd) && std::wstring(cls) == L"#32770") {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 std::string builtTree() {
-    // The build tree is a Unix path; Wine shows the Unix root as drive Z:.
-    std::string path = std::string("Z:") + BOOTCREST_TREE;
+    // The tree the build made, unless BOOTCREST_TREE names another (the 32-bit test programs run
+    // against the shipped 32-bit build's). A Unix path; Wine shows the Unix root as drive Z:.
+    char chosen[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableA("BOOTCREST_TREE", chosen, sizeof chosen);
+    std::string path = std::string("Z:") + (n > 0 && n < sizeof chosen ? chosen : BOOTCREST_TREE);
     for (char& c : path)
         if (c == '/') c = '\\';
     return path;
@@ -156,26 +179,11 @@ HWND openMainPage() {
 }
 
 std::optional<Box> waitMessageBox(DWORD pid, DWORD ms) {
-    struct Search {
-        DWORD pid;
-        HWND found;
-    } search{pid, nullptr};
-    auto look = [](HWND hwnd, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(hwnd, &owner);
-        wchar_t cls[64] = {};
-        GetClassNameW(hwnd, cls, 64);
-        if (owner == s->pid && IsWindowVisible(hwnd) && std::wstring(cls) == L"#32770") {
-            s->found = hwnd;
-            return FALSE;
-        }
-        return TRUE;
-    };
+    BoxSearch search{pid, nullptr};
     if (!eventually(
             [&] {
                 search.found = nullptr;
-                EnumWindows(look, reinterpret_cast<LPARAM>(&search));
+                EnumWindows(findMessageBox, reinterpret_cast<LPARAM>(&search));
                 return search.found != nullptr;
             },
             ms))

@@ -8,7 +8,7 @@
 
 namespace e2e {
 
-// The install tree that the build made, as a Windows path.
+// The install tree that the build made, or the one that BOOTCREST_TREE names, as a Windows path.
 std::string builtTree();
 
 // A copy of the install tree in a fresh temporary directory. With `awardProbe`, the probe script
