@@ -48,22 +48,25 @@ WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-
 # directory with the probe helper) and the stand-ins that make_prefix installs.
 PROGRAM_TARGETS=(Bootcrest pool_tree utility_tree command_com mspaint_standin)
 
+# cross_build DIR TOOLCHAIN [TARGET...]: configures a Release cross build in DIR and builds the
+# targets given, or everything.
+cross_build() {
+    local dir=$1 toolchain=$2
+    shift 2
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$dir" -j"$(nproc)" ${1:+--target "$@"}
+}
+
 # Builds the Windows build in build/win: the targets given, or everything (the tests too).
 build_windows() {
     say "Building the Windows program (mingw-w64) in build/win"
-    cmake -S "$ROOT" -B "$ROOT/build/win" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    if [ $# -gt 0 ]; then
-        cmake --build "$ROOT/build/win" -j"$(nproc)" --target "$@"
-    else
-        cmake --build "$ROOT/build/win" -j"$(nproc)"
-    fi
+    cross_build "$ROOT/build/win" "$TOOLCHAIN" "$@"
 }
 
 # The shipped build for Windows 95/98: 32-bit, install tree in build/win32/bootcrest.
 build_win32() {
     say "Building the 32-bit program for Windows 95/98 (mingw-w64 i686) in build/win32"
-    cmake -S "$ROOT" -B "$ROOT/build/win32" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN32" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$ROOT/build/win32" -j"$(nproc)"
+    cross_build "$ROOT/build/win32" "$TOOLCHAIN32"
 }
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or

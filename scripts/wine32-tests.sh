@@ -11,8 +11,7 @@ WINE32_FAILED=()
 
 build_win32_tests() {
     say "Building the 32-bit test programs (mingw-w64 i686, posix threads) in build/win32-tests"
-    cmake -S "$ROOT" -B "$TESTS32" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN32_TESTS" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$TESTS32" -j"$(nproc)" --target "${WINE32_TEST_PROGRAMS[@]}"
+    cross_build "$TESTS32" "$TOOLCHAIN32_TESTS" "${WINE32_TEST_PROGRAMS[@]}"
 }
 
 # wine32_suite NAME [NAME=VALUE...] COMMAND...: runs a test suite in the chroot, for 20 minutes at

@@ -29,7 +29,7 @@ constexpr const char* kLineBreak = "\n\r";  // the program's message line break:
 const std::string kResultDir = "c:\\temp\\BiosP\\utility";
 const std::string kResultFile = kResultDir + "\\prog.txt";
 const std::string kLeftoverResult = "A result file of an earlier staging run, " + kResultFile +
-                                    ", cannot be deleted.\n\rDelete it, then click OK again.";
+                                    ", cannot be deleted." + kLineBreak + "Delete it, then click OK again.";
 
 std::string breaks(int count) {
     std::string text;
