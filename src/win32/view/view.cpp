@@ -45,6 +45,10 @@ bool hasText(Kind kind) {
     }
 }
 
+bool isDrawnOnWindow(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Image || kind == Kind::Shape || kind == Kind::Line;
+}
+
 bool isOwnerDrawn(Kind kind) {
     return kind == Kind::Image || kind == Kind::PictureBox || kind == Kind::Shape || kind == Kind::Line;
 }
@@ -84,6 +88,7 @@ View::~View() {
     while (!forms_.empty()) destroy(*forms_.begin()->second);
     retired_.clear();
     DestroyWindow(owner_);
+    if (measuring_) DeleteDC(measuring_);
     for (auto& [key, handle] : fonts_) DeleteObject(handle);
     for (auto& [color, handle] : brushes_)
         if (!forms::isSystemColor(color)) DeleteObject(handle);
@@ -101,11 +106,15 @@ void View::formLoaded(forms::Form& form) {
     const WindowStyle style = formStyle(def);
     RECT frame{0, 0, dpi_.pixelsX(def.clientWidth), dpi_.pixelsY(def.clientHeight)};
     AdjustWindowRectEx(&frame, style.style, FALSE, style.exStyle);
-    // Manual position: the client area's top left at the stored place; a centred window is placed
-    // when it is first shown.
-    const int x = dpi_.pixelsX(def.left) + frame.left, y = dpi_.pixelsY(def.top) + frame.top;
-    f.hwnd = CreateWindowExA(style.exStyle, kFormClass, form.caption().c_str(), style.style, x, y,
-                             frame.right - frame.left, frame.bottom - frame.top,
+    // Manual position: the client area's top left at the stored place. A centred window is made
+    // in the middle of the screen (its size never changes), so showing it needs no move.
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    int x = dpi_.pixelsX(def.left) + frame.left, y = dpi_.pixelsY(def.top) + frame.top;
+    if (def.startUpPosition == forms::StartUpPosition::CenterScreen) {
+        x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    }
+    f.hwnd = CreateWindowExA(style.exStyle, kFormClass, form.caption().c_str(), style.style, x, y, width, height,
                              def.showInTaskbar ? nullptr : owner_, nullptr, instance_, &f);
     setNativeName(f.hwnd, form.name());
     if (const int icon = iconResource(def.icon)) {
@@ -118,26 +127,21 @@ void View::formLoaded(forms::Form& form) {
     }
     forms_[&form] = std::move(record);
 
-    // Created in focus order, so that the native tab order follows it; the rest after, as stored.
-    std::vector<forms::Control*> order;
-    for (const auto& control : form.controls()) order.push_back(control.get());
-    std::stable_sort(order.begin(), order.end(), [](const forms::Control* a, const forms::Control* b) {
+    // A new child window goes beneath its siblings. The windowed controls come first, in focus
+    // order, so that the native tab order follows it. Labels, images, shapes and lines are drawn on
+    // the window itself, beneath every control that is a window of its own: where they overlap, the
+    // control covers them. They come last, the last one defined first, so that among themselves the
+    // later in the definition lies on top.
+    std::vector<forms::Control*> windowed, drawn;
+    for (const auto& control : form.controls())
+        (isDrawnOnWindow(control->kind()) ? drawn : windowed).push_back(control.get());
+    std::stable_sort(windowed.begin(), windowed.end(), [](const forms::Control* a, const forms::Control* b) {
         const int ta = a->def().tabIndex, tb = b->def().tabIndex;
         if ((ta < 0) != (tb < 0)) return tb < 0;
         return ta < tb;
     });
-    for (forms::Control* control : order) createControl(f, *control);
-
-    // Labels, images, shapes and lines are drawn on the window itself, beneath every control
-    // that is a window of its own: where they overlap, the control covers them. Among themselves
-    // the later in the definition lies on top, so they go to the bottom last one first.
-    for (auto it = form.controls().rbegin(); it != form.controls().rend(); ++it) {
-        const forms::Kind kind = (*it)->kind();
-        NativeControl* c = find(**it);
-        if (c && c->hwnd && (kind == forms::Kind::Label || kind == forms::Kind::Image || kind == forms::Kind::Shape ||
-                             kind == forms::Kind::Line))
-            SetWindowPos(c->hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    for (forms::Control* control : windowed) createControl(f, *control);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) createControl(f, **it);
 }
 
 void View::formUnloaded(forms::Form& form) {
@@ -180,14 +184,6 @@ void View::show(NativeForm& f, bool visible) {
     }
     if (!f.shownBefore) {
         f.shownBefore = true;
-        if (f.model->def().startUpPosition == forms::StartUpPosition::CenterScreen) {
-            RECT r;
-            GetWindowRect(f.hwnd, &r);
-            const int width = r.right - r.left, height = r.bottom - r.top;
-            SetWindowPos(f.hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
         f.lastFocus = firstInTabOrder(f);
     }
     // Activation gives the focus to lastFocus (onFormMessage, WM_ACTIVATE).
@@ -389,14 +385,15 @@ RECT View::controlRect(const forms::Control& m) const {
 }
 
 SIZE View::textExtent(const forms::Control& m) const {
-    HDC dc = GetDC(nullptr);
+    // One memory DC, like the screen, measures every label's text.
+    if (!measuring_) measuring_ = CreateCompatibleDC(nullptr);
+    HDC dc = measuring_;
     HGDIOBJ old = SelectObject(dc, const_cast<View*>(this)->font(m.def().font.value_or(m.form().def().font)));
     RECT r{0, 0, 0, 0};
     const std::string& text = m.caption();
     DrawTextA(dc, text.empty() ? " " : text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     if (text.empty()) r.right = 0;
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return SIZE{r.right, r.bottom};
 }
 

@@ -114,6 +114,7 @@ private:
     std::vector<std::unique_ptr<NativeForm>> retired_;  // unloaded; kept until no handler runs
     std::map<std::string, HFONT> fonts_;
     std::map<forms::Color, HBRUSH> brushes_;
+    mutable HDC measuring_ = nullptr;  // made at the first measuring of a label's text
     bool settingText_ = false;  // a text box's text is being set from the model
     bool ended_ = false;
 };
