@@ -79,7 +79,6 @@ View::View(forms::App& app, HINSTANCE instance) : app_(app), instance_(instance)
     wc.lpszClassName = kFormClass;
     RegisterClassExA(&wc);  // fails harmlessly when a view of this process registered it before
 
-    owner_ = CreateWindowExA(0, kFormClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
     app_.addObserver(this);
 }
 
@@ -87,7 +86,7 @@ View::~View() {
     app_.removeObserver(this);
     while (!forms_.empty()) destroy(*forms_.begin()->second);
     retired_.clear();
-    DestroyWindow(owner_);
+    if (owner_) DestroyWindow(owner_);
     if (measuring_) DeleteDC(measuring_);
     for (auto& [key, handle] : fonts_) DeleteObject(handle);
     for (auto& [color, handle] : brushes_)
@@ -103,7 +102,16 @@ void View::formLoaded(forms::Form& form) {
     f.view = this;
     f.model = &form;
 
-    const WindowStyle style = formStyle(def);
+    WindowStyle style = formStyle(def);
+    // A window that stays out of the task bar is owned by a hidden window, made when first needed;
+    // one without a title bar is a tool window instead, which looks no different without one.
+    HWND owner = nullptr;
+    if (!def.showInTaskbar) {
+        if ((style.style & WS_CAPTION) == WS_CAPTION)
+            owner = ownerWindow();
+        else
+            style.exStyle |= WS_EX_TOOLWINDOW;
+    }
     RECT frame{0, 0, dpi_.pixelsX(def.clientWidth), dpi_.pixelsY(def.clientHeight)};
     AdjustWindowRectEx(&frame, style.style, FALSE, style.exStyle);
     // Manual position: the client area's top left at the stored place. A centred window is made
@@ -115,7 +123,7 @@ void View::formLoaded(forms::Form& form) {
         y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     }
     f.hwnd = CreateWindowExA(style.exStyle, kFormClass, form.caption().c_str(), style.style, x, y, width, height,
-                             def.showInTaskbar ? nullptr : owner_, nullptr, instance_, &f);
+                             owner, nullptr, instance_, &f);
     setNativeName(f.hwnd, form.name());
     if (const int icon = iconResource(def.icon)) {
         auto load = [&](int cx, int cy) {
@@ -142,6 +150,12 @@ void View::formLoaded(forms::Form& form) {
     });
     for (forms::Control* control : windowed) createControl(f, *control);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) createControl(f, **it);
+}
+
+HWND View::ownerWindow() {
+    if (!owner_)
+        owner_ = CreateWindowExA(0, kFormClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
+    return owner_;
 }
 
 void View::formUnloaded(forms::Form& form) {

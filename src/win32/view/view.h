@@ -107,7 +107,8 @@ private:
     forms::App& app_;
     HINSTANCE instance_;
     Dpi dpi_;
-    HWND owner_ = nullptr;  // hidden: owns the windows that stay out of the task bar
+    HWND ownerWindow();
+    HWND owner_ = nullptr;  // hidden: owns the windows with a title bar that stay out of the task bar
     std::map<const forms::Form*, std::unique_ptr<NativeForm>> forms_;
     std::map<const forms::Control*, NativeControl*> byModel_;
     std::map<HWND, NativeControl*> byWindow_;

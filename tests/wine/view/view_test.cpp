@@ -276,10 +276,12 @@ TEST_F(ViewTest, WindowsHaveTheirBorderButtonsTaskBarPlaceAndClientSize) {
         HWND h = hwnd(form);
         EXPECT_EQ(styleOf(h) & c.required, c.required);
         EXPECT_EQ(styleOf(h) & c.forbidden, 0);
-        // Out of the task bar by a hidden owner; in it by WS_EX_APPWINDOW. Never a tool window.
-        EXPECT_EQ(GetWindow(h, GW_OWNER) != nullptr, !c.taskbar);
+        // In the task bar by WS_EX_APPWINDOW. Out of it by a hidden owner; a window without a title
+        // bar, which looks the same as a tool window, is one instead.
+        const bool titleBar = c.controlBox || *c.caption;
         EXPECT_EQ((exStyleOf(h) & WS_EX_APPWINDOW) != 0, c.taskbar);
-        EXPECT_EQ(exStyleOf(h) & WS_EX_TOOLWINDOW, 0);
+        EXPECT_EQ(GetWindow(h, GW_OWNER) != nullptr, !c.taskbar && titleBar);
+        EXPECT_EQ((exStyleOf(h) & WS_EX_TOOLWINDOW) != 0, !c.taskbar && !titleBar);
         RECT client;
         GetClientRect(h, &client);
         EXPECT_EQ(client.right, dpi.px(6285));
