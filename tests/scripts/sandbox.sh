@@ -39,12 +39,18 @@ finish() {
 }
 
 make_sandbox() {
-    # One persistent server for the whole test file, so that Wine's own
-    # processes keep running between the steps; finish() ends it.
-    mkdir -p "$WINEPREFIX"
-    wineserver -p
+    # The prefix is made first, and its making ends before the test begins:
+    # wineboot --init boots a new prefix twice (Wine's loader runs a wineboot
+    # of its own first), each with a service manager, and returns while their
+    # services are still starting. wineserver -w waits until every Wine
+    # process of the prefix has ended. Then one persistent server for the
+    # whole test file, so that Wine's own processes keep running between the
+    # steps; finish() ends it.
     trap 'wineserver -k 2>/dev/null' EXIT
+    mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1
+    wineserver -w
+    wineserver -p
     [ -e "$C/command.com" ] || cp "$COMMAND_COM_EXE" "$C/command.com"
     cp "$SCRIPT_LAUNCH_EXE" "$C/launch.exe"
     mkdir -p "$INSTALL"

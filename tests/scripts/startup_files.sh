@@ -43,12 +43,25 @@ attr_letters() {
 }
 
 # Contents and attributes of the three files; "absent" for a missing one.
+# The attributes come from Wine's attrib, which names each file in its
+# output, also a missing one. Should it not, the read failed: state() then
+# says so on the error output, with what Wine said there, and fails, so that
+# a failed read never passes for the state of the files.
 state() {
-    local f
+    local f attribs errors rc=0
     for f in "${STARTUP_FILES[@]}"; do
         if [ -e "$C/$f" ]; then echo "$f $(md5sum < "$C/$f" | cut -c1-32)"; else echo "$f absent"; fi
     done
-    wine_cmd 'attrib c:\msdos.sys & attrib c:\autoexec.bat & attrib c:\config.sys' 2> /dev/null
+    errors=$(mktemp)
+    attribs=$(wine_cmd 'attrib c:\msdos.sys & attrib c:\autoexec.bat & attrib c:\config.sys' 2> "$errors")
+    for f in "${STARTUP_FILES[@]}"; do
+        grep -qiF "c:\\$f" <<< "$attribs" && continue
+        echo "     attrib gave no line for c:\\$f; Wine's error output: $(tr -d '\r' < "$errors" | tr '\n' ' ')" >&2
+        rc=1
+    done
+    rm -f "$errors"
+    echo "$attribs"
+    return $rc
 }
 
 # The sandbox as the wizard leaves it before staging: the staged logo in the
@@ -74,7 +87,7 @@ windows_9x_sandbox() {
     make_sandbox
     prepare_staging
     look_like_windows_9x
-    ORIGINAL_STATE=$(state)
+    ORIGINAL_STATE=$(state) || { fail "set-up: the user's files read back"; finish; exit; }
 }
 
 # Runs the staging; STAGED holds the first line of prog.txt, which is then
