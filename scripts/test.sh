@@ -33,10 +33,7 @@ start_virtual_display
 
 say "Running the Windows tests under Wine"
 wine_rc=0
-# A suite that fails is run once more. The staging-script suite still fails about once in eight
-# runs under load ("recovery after staging twice" finds a start-up file that differs); the check
-# now prints what differs, and the retry stays until that cause is found and fixed.
-ctest --test-dir "$ROOT/build/win" --output-on-failure --repeat until-pass:2 || wine_rc=$?
+ctest --test-dir "$ROOT/build/win" --output-on-failure || wine_rc=$?
 
 # The benchmark once, as a smoke test: it must run and print its figures; its targets are not
 # asserted here.

@@ -15,14 +15,13 @@ build_win32_tests() {
 }
 
 # wine32_suite NAME [NAME=VALUE...] COMMAND...: runs a test suite in the chroot, for 20 minutes at
-# the most; a suite that fails is run once more, as the 64-bit suites are, and one that fails twice
-# is recorded.
+# the most; a suite that fails is recorded.
 wine32_suite() {
     local name=$1 start=$SECONDS
     shift
     say "32-bit Wine: $name"
     local WINE32_LIMIT=1200
-    if wine32_run "$@" || { say "32-bit Wine: $name failed, running it once more"; wine32_run "$@"; }; then
+    if wine32_run "$@"; then
         say "32-bit Wine: $name passed ($((SECONDS - start)) s)"
     else
         say "32-bit Wine: $name FAILED ($((SECONDS - start)) s)"
