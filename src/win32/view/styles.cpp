@@ -28,7 +28,12 @@ WindowStyle formStyle(const forms::FormDef& def) {
         if (minMax && def.minButton) s.style |= WS_MINIMIZEBOX;
         if (minMax && def.maxButton) s.style |= WS_MAXIMIZEBOX;
     }
-    if (def.showInTaskbar) s.exStyle |= WS_EX_APPWINDOW;
+    // Out of the task bar, a window without a title bar is a tool window, which looks no different
+    // without one; any other is given an owner window (View).
+    if (def.showInTaskbar)
+        s.exStyle |= WS_EX_APPWINDOW;
+    else if ((s.style & WS_CAPTION) != WS_CAPTION)
+        s.exStyle |= WS_EX_TOOLWINDOW;
     return s;
 }
 

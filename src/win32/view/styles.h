@@ -12,7 +12,8 @@ struct WindowStyle {
 };
 
 // The top-level window of a form: border, title bar, control box, minimise and maximise buttons,
-// task-bar visibility (a window left out of the task bar is also given an owner window).
+// task-bar visibility (a window with a title bar left out of the task bar is also given an owner
+// window).
 WindowStyle formStyle(const forms::FormDef& def);
 
 // The window class of a control kind; nullptr for a kind with no window (timers).

@@ -102,16 +102,9 @@ void View::formLoaded(forms::Form& form) {
     f.view = this;
     f.model = &form;
 
-    WindowStyle style = formStyle(def);
-    // A window that stays out of the task bar is owned by a hidden window, made when first needed;
-    // one without a title bar is a tool window instead, which looks no different without one.
-    HWND owner = nullptr;
-    if (!def.showInTaskbar) {
-        if ((style.style & WS_CAPTION) == WS_CAPTION)
-            owner = ownerWindow();
-        else
-            style.exStyle |= WS_EX_TOOLWINDOW;
-    }
+    const WindowStyle style = formStyle(def);
+    // Out of the task bar, a window that is not a tool window is owned by a hidden window.
+    HWND owner = def.showInTaskbar || (style.exStyle & WS_EX_TOOLWINDOW) ? nullptr : ownerWindow();
     RECT frame{0, 0, dpi_.pixelsX(def.clientWidth), dpi_.pixelsY(def.clientHeight)};
     AdjustWindowRectEx(&frame, style.style, FALSE, style.exStyle);
     // Manual position: the client area's top left at the stored place. A centred window is made

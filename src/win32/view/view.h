@@ -75,6 +75,7 @@ private:
     NativeControl& createControl(NativeForm& form, forms::Control& control);
     void initControl(NativeControl& control);
     void show(NativeForm& form, bool visible);
+    HWND ownerWindow();  // made when first needed
     void destroy(NativeForm& form);
     RECT controlRect(const forms::Control& control) const;
     SIZE textExtent(const forms::Control& label) const;
@@ -107,7 +108,6 @@ private:
     forms::App& app_;
     HINSTANCE instance_;
     Dpi dpi_;
-    HWND ownerWindow();
     HWND owner_ = nullptr;  // hidden: owns the windows with a title bar that stay out of the task bar
     std::map<const forms::Form*, std::unique_ptr<NativeForm>> forms_;
     std::map<const forms::Control*, NativeControl*> byModel_;
