@@ -2,46 +2,71 @@
 rem MS-DOS side of the Bootcrest logo cycle. The cycle's c:\autoexec.bat
 rem starts it without call, so autoexec.bat is no longer read when
 rem recover.bat gives the user's own one back.
+rem
 rem Runs the user's flash step FLASHSTP.BAT with the staged logo, restores the
 rem start-up files and restarts the computer, which then starts Windows.
+rem The flash step runs once a staging, and only after a complete one:
+rem FLASHED.FLG, which win98Set.bat deletes, is written before it runs, and
+rem c:\msdos.sys must be the cycle's, whose mark the staging writes last.
+rem Every other start of the cycle - after a power loss, or when a flash
+rem step never returned - only restores.
 rem The restart happens only when recover.bat reports in LAST.TXT that the
 rem files are restored and none of them is the cycle's own any more: else
-rem every start would run the cycle and flash again, so the computer stays
-rem at the MS-DOS prompt with a message that says how to finish by hand.
+rem every start would run the cycle again, so the computer stays at the
+rem MS-DOS prompt with a message that says how to finish by hand.
+rem No decision rests on a variable: the cycle's environment is small.
+set DIRCMD=
 c:
 cd \temp\BiosP\utility
-set BCFAIL=
+if exist FLASHED.FLG goto restore
+call iscycle.bat c:\msdos.sys
+if errorlevel 1 goto restore
+echo>FLASHED.FLG The flash step has run for the logo staged last.
+if not exist FLASHED.FLG goto noguard
+if exist FLASHERR.FLG del FLASHERR.FLG
 call FLASHSTP.BAT c:\temp\BiosP\utility\bios.bmp
-if errorlevel 1 set BCFAIL=1
+if not errorlevel 1 goto flashed
 c:
 cd \temp\BiosP\utility
+echo>FLASHERR.FLG The flash step ended with an error.
+:flashed
+c:
+cd \temp\BiosP\utility
+
+:restore
 rem A result from before must not pass for this restore.
 if exist LAST.TXT del LAST.TXT
+if exist LAST.TXT goto stuck
 call recover.bat
-find "Recovery OK" LAST.TXT > nul
+c:
+cd \temp\BiosP\utility
+if not exist LAST.TXT goto stuck
+find "Recovery OK" < LAST.TXT > nul
 if errorlevel 1 goto stuck
-set BCOWN=iscycle.bat
 call iscycle.bat
-if not "%BCOWN%"=="" goto stuck
-set BCOWN=
-if "%BCFAIL%"=="" goto restart
+if not errorlevel 1 goto stuck
+if not exist FLASHERR.FLG goto restart
 echo The flash step ended with an error; see its messages above.
 echo The start-up files have been restored. The computer restarts now.
+del FLASHERR.FLG
 pause
 :restart
-set BCFAIL=
 reboot.com
 goto end
+
+:noguard
+echo Bootcrest: FLASHED.FLG cannot be written in C:\TEMP\BIOSP\UTILITY, so the
+echo flash step does not run: it could not be kept from running again.
+goto restore
 
 :stuck
 echo.
 echo Bootcrest: the start-up files could not all be restored, so the computer
-echo does not restart; starting again would only run the logo cycle again.
+echo does not restart; starting again would only restore again, and the flash
+echo step does not run again. C:\TEMP\BIOSP\UTILITY\LAST.TXT says why.
 echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more. Should
 echo it fail or find no kept set, copy MSDOS.SYS, AUTOEXEC.BAT and CONFIG.SYS
 echo from C:\TEMP\BIOSP\UTILITY\SAVED to C:\ yourself; where AUTOEXEC.NO or
 echo CONFIG.NO stands instead, delete that file from C:\. Then delete SAVED.FLG
 echo in SAVED, so that the next staging keeps your files, and restart.
-set BCFAIL=
-set BCOWN=
 :end

@@ -1,11 +1,25 @@
 @echo off
-rem iscycle.bat (for win98Set.bat and cycle.bat): sets BCOWN to the start-up
-rem file that is the logo cycle's own - it holds the line that marks the
-rem cycle's files, "Bootcrest logo cycle" - or clears it when none is.
-set BCOWN=
-find "Bootcrest logo cycle" c:\msdos.sys > nul
-if not errorlevel 1 set BCOWN=c:\msdos.sys
-find "Bootcrest logo cycle" c:\config.sys > nul
-if not errorlevel 1 set BCOWN=c:\config.sys
-find "Bootcrest logo cycle" c:\autoexec.bat > nul
-if not errorlevel 1 set BCOWN=c:\autoexec.bat
+rem iscycle.bat [FILE] (for win98Set.bat, cycle.bat and recover.bat, in the
+rem work directory): ends with errorlevel 0 when FILE is the logo cycle's
+rem own - it holds the line that marks the cycle's files, "Bootcrest logo
+rem cycle", which the staging writes last into each of them - and with
+rem errorlevel 1 when it is not, or is not there. Without FILE: 0 when any
+rem of c:\msdos.sys, c:\config.sys and c:\autoexec.bat is, 1 when none is.
+rem No variable is set: the caller tests the errorlevel at once.
+rem
+rem The file is read through input redirection, which opens hidden and
+rem system files too. A redirection from a missing file skips its command
+rem and leaves the errorlevel as it was, so a missing file is not read:
+rem every outcome comes from a find that has run.
+if not "%1"=="" goto one
+call %0 c:\msdos.sys
+if not errorlevel 1 goto end
+call %0 c:\config.sys
+if not errorlevel 1 goto end
+call %0 c:\autoexec.bat
+goto end
+:one
+dir /a /b %1 | find "." > nul
+if errorlevel 1 goto end
+find "Bootcrest logo cycle" < %1 > nul
+:end

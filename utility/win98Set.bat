@@ -6,25 +6,31 @@ rem - see flashstp.txt.
 rem
 rem The cycle: c:\msdos.sys starts MS-DOS instead of Windows - BootGUI=0,
 rem c:\config.sys loads no drivers and c:\autoexec.bat hands over to
-rem cycle.bat, which runs the flash step with the logo, restores the three
-rem files with recover.bat and restarts the computer. The utility directory
-rem is copied to the work directory c:\temp\BiosP\utility, where MS-DOS
-rem reaches it by short names; the user's own three files, content and
-rem attributes, are kept in its subdirectory SAVED. A kept set counts once
-rem its marker saved.flg is there, and the marker is written only when the
-rem set is complete. A marked set is never replaced, so staging twice keeps
-rem the user's files, not the cycle's.
+rem cycle.bat, which runs the flash step with the logo once, restores the
+rem three files with recover.bat and restarts the computer. The utility
+rem directory is copied to the work directory c:\temp\BiosP\utility, where
+rem MS-DOS reaches it by short names; the user's own three files, content
+rem and attributes, are kept in its subdirectory SAVED. A kept set counts
+rem once its marker saved.flg is there, and the marker is written only when
+rem the set is complete. A set kept by an earlier staging is given back
+rem first, so that every staging keeps the user's own files.
 rem
-rem Result: the first line of prog.txt in the work directory, written last,
-rem under a temporary name and then renamed: "OK: ..." when the cycle is
-rem staged, else "FAIL: " and the reason, and then the start-up files are as
-rem they were. LAST.TXT beside it keeps the same line for the user, since
-rem the wizard deletes prog.txt once read.
+rem Result: the first line of prog.txt in the work directory, which appears
+rem whole - written as prog.tmp and then renamed: "OK: ..." when the cycle
+rem is staged, else "FAIL: " and the reason, and then the start-up files
+rem are as they were. LAST.TXT beside it keeps the same line for the user,
+rem since the wizard deletes prog.txt once read.
 rem
-rem The script works in the work directory with short relative names and
-rem names the install directory at most once a line, so that no line grows
-rem beyond the 127 characters of COMMAND.COM. The exit code of copy means
-rem nothing on MS-DOS: each write is judged by the file it leaves.
+rem Written for MS-DOS 7's COMMAND.COM:
+rem  - it opens a line's redirection before the line's first command runs,
+rem    also when that is IF or FOR: no IF or FOR line writes to a file;
+rem  - SET fails when the environment is full, so no decision rests on a
+rem    variable: each test jumps, and each outcome is written to LAST.TXT
+rem    where it arises;
+rem  - a line holds at most 127 characters, so the install directory is
+rem    named once, where its utility directory is copied to NEW;
+rem  - copy's exit code means nothing: each write is judged by the file it
+rem    leaves; a label counts by its first eight characters.
 rem
 rem Windows 95/98 is recognised by two marks, both needed:
 rem  - OS is not Windows_NT: the NT family sets it for every program,
@@ -32,8 +38,10 @@ rem    Windows 95/98 do not set it;
 rem  - c:\msdos.sys is the text start-up configuration of Windows 95/98,
 rem    with WinDir= in [Paths] and an [Options] section, the file that the
 rem    cycle changes. MS-DOS and the NT family have a binary one or none.
+rem Windows ME has both marks but starts no MS-DOS: its VER names it.
 rem Key names are matched in the letter case that Windows Setup writes.
 
+set DIRCMD=
 if not exist c:\temp\nul md c:\temp
 if not exist c:\temp\BiosP\nul md c:\temp\BiosP
 if not exist c:\temp\BiosP\utility\nul md c:\temp\BiosP\utility
@@ -41,114 +49,145 @@ rem Without the work directory there is no place for a result.
 if not exist c:\temp\BiosP\utility\nul goto end
 c:
 cd \temp\BiosP\utility
+rem The result of an earlier run must not pass for this one's.
+if exist LAST.TXT del LAST.TXT
+if exist prog.tmp del prog.tmp
+if exist LAST.TXT goto stale
+if exist prog.tmp goto stale
 
-set BCRES=FAIL: not Windows 95/98, OS is Windows_NT.
-if "%OS%"=="Windows_NT" goto report
-set BCRES=FAIL: not Windows 95/98, c:\msdos.sys lacks the [Options] section or the WinDir= line.
-find "[Options]" c:\msdos.sys > nul
-if errorlevel 1 goto report
-find "WinDir=" c:\msdos.sys > nul
-if errorlevel 1 goto report
+if "%OS%"=="Windows_NT" goto isnt
+dir /a /b c:\msdos.sys | find "." > nul
+if errorlevel 1 goto notw9x
+find "[Options]" < c:\msdos.sys > nul
+if errorlevel 1 goto notw9x
+find "WinDir=" < c:\msdos.sys > nul
+if errorlevel 1 goto notw9x
+ver | find "Millennium" > nul
+if not errorlevel 1 goto isme
 
-set BCRES=FAIL: the flash step FLASHSTP.BAT is missing in the utility directory, see flashstp.txt.
-if not exist %1\utility\FLASHSTP.BAT goto report
-set BCRES=FAIL: bios.bmp is missing in the utility directory.
-if not exist %1\utility\bios.bmp goto report
-
-rem The files of an earlier run are replaced; one that is read-only, hidden
-rem or system would stay as it is, so the run stops before any change.
-set BCRES=FAIL: a file in c:\temp\BiosP\utility is read-only, hidden or system and cannot be replaced.
+rem Files of an earlier run are replaced; one that is read-only, hidden or
+rem system would stay as it is, so the run stops before any change.
+if not exist NEW\nul md NEW
+if not exist NEW\nul goto nonew
 dir /a:r /b *.* | find "." > nul
-if not errorlevel 1 goto report
+if not errorlevel 1 goto locked
 dir /a:h /b *.* | find "." > nul
-if not errorlevel 1 goto report
+if not errorlevel 1 goto locked
 dir /a:s /b *.* | find "." > nul
-if not errorlevel 1 goto report
+if not errorlevel 1 goto locked
+dir /a:r /b NEW\*.* | find "." > nul
+if not errorlevel 1 goto locked
+dir /a:h /b NEW\*.* | find "." > nul
+if not errorlevel 1 goto locked
+dir /a:s /b NEW\*.* | find "." > nul
+if not errorlevel 1 goto locked
+
+rem The install directory's utility directory, copied to NEW, must hold
+rem the flash step, the logo and the cycle's files. NEW is emptied first
+rem from inside it: FOR gives a path in its set back in one interpreter
+rem and not in another.
+cd NEW
+for %%f in (*.*) do del %%f
+cd ..
+copy /y %1\utility\*.* NEW > nul
+if not exist NEW\FLASHSTP.BAT goto noflash
+if not exist NEW\bios.bmp goto nologo
+for %%f in (cycle.bat recover.bat reboot.com) do if not exist NEW\%%f goto nocopy
+for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist NEW\%%f goto nocopy
+
+rem A cycle staged before, or a set kept by a staging that did not end, is
+rem undone first with the new recover.bat: the user's own files are back.
+if not exist SAVED\saved.flg goto unstaged
+call NEW\recover.bat
+c:
+cd \temp\BiosP\utility
+if not exist LAST.TXT goto noundo
+find "Recovery OK" < LAST.TXT > nul
+if errorlevel 1 goto noundo
+del LAST.TXT
+:unstaged
+rem The current files must not be the cycle's own: they are when a marker
+rem was lost after an earlier staging, and then the user's files can only
+rem be in SAVED, which is left as it is.
+call NEW\iscycle.bat
+if not errorlevel 1 goto owned
 
 rem From here on the cycle is staged. The cycle's files are deleted first,
 rem so that none of an earlier run can pass for a new copy.
 for %%f in (bios.bmp FLASHSTP.BAT cycle.bat recover.bat reboot.com) do if exist %%f del %%f
-for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if exist %%f del %%f
-copy /y %1\utility\*.* . > nul
-set BCMISS=
-for %%f in (bios.bmp FLASHSTP.BAT cycle.bat recover.bat reboot.com) do if not exist %%f set BCMISS=%%f
-for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist %%f set BCMISS=%%f
-if "%BCMISS%"=="" goto copied
-set BCRES=FAIL: %BCMISS% could not be copied to c:\temp\BiosP\utility.
-if not exist SAVED\saved.flg goto report
-rem An earlier staged cycle would now run without its files: it is undone
-rem with the install directory's recover.bat.
-call %1\utility\recover.bat
-set BCRES=FAIL: %BCMISS% could not be copied to c:\temp\BiosP\utility; the earlier cycle is undone.
-goto report
+for %%f in (keepattr.bat clearatt.bat iscycle.bat FLASHED.FLG FLASHERR.FLG) do if exist %%f del %%f
+copy /y NEW\*.* . > nul
+for %%f in (bios.bmp FLASHSTP.BAT cycle.bat recover.bat reboot.com) do if not exist %%f goto nocopy
+for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist %%f goto nocopy
+if exist FLASHED.FLG goto nocopy
 
-:copied
+rem Keep the user's files. An incomplete set from an interrupted run is
+rem made afresh.
 if not exist SAVED\nul md SAVED
-if exist SAVED\saved.flg goto check
-
-rem Keep the user's files. The current ones must not be the cycle's own:
-rem they are when a marker was lost after an earlier staging, and then the
-rem user's files can only be in SAVED, which is left as it is.
-set BCOWN=iscycle.bat
-call iscycle.bat
-set BCRES=FAIL: %BCOWN% is the logo cycle's own and no complete set of the user's files is kept; see README.
-if not "%BCOWN%"=="" goto report
-rem An incomplete set from an interrupted run is made afresh.
-for %%f in (msdos.sys autoexec.bat config.sys autoexec.no config.no attribs.bat) do if exist SAVED\%%f del SAVED\%%f
-set BCMISS=
-for %%f in (msdos.sys autoexec.bat config.sys autoexec.no config.no attribs.bat) do if exist SAVED\%%f set BCMISS=%%f
-set BCRES=FAIL: the earlier file SAVED\%BCMISS% in c:\temp\BiosP\utility cannot be deleted.
-if not "%BCMISS%"=="" goto report
+for %%f in (msdos.sys autoexec.bat config.sys attribs.bat clear.flg) do if exist SAVED\%%f del SAVED\%%f
+for %%f in (autoexec.no config.no msdos.no autoexec.emp config.emp msdos.emp) do if exist SAVED\%%f del SAVED\%%f
+for %%f in (msdos.sys autoexec.bat config.sys attribs.bat clear.flg) do if exist SAVED\%%f goto nodel
+for %%f in (autoexec.no config.no msdos.no autoexec.emp config.emp msdos.emp) do if exist SAVED\%%f goto nodel
 rem attribs.bat gets the attrib commands for the files' attributes, ending
 rem in a line that shows it was written whole; autoexec.no and config.no
-rem stand for a file that is not there.
+rem stand for a file that is not there, .emp for an empty one.
 echo>SAVED\attribs.bat rem Attributes of the user's start-up files.
-call keepattr.bat msdos.sys
-dir /a /b c:\autoexec.bat | find "." > nul
-if errorlevel 1 echo>SAVED\autoexec.no absent
-if not exist SAVED\autoexec.no call keepattr.bat autoexec.bat
-dir /a /b c:\config.sys | find "." > nul
-if errorlevel 1 echo>SAVED\config.no absent
-if not exist SAVED\config.no call keepattr.bat config.sys
+call keepattr.bat msdos sys
+call keepattr.bat autoexec bat
+call keepattr.bat config sys
 echo>>SAVED\attribs.bat rem complete
 rem MS-DOS's copy does not see hidden or system files: the attributes are
-rem cleared for the copy and given back should the set not be complete.
+rem cleared for the copy and given back right after it; clear.flg tells
+rem recover.bat to give them back should the run stop in between. Copy
+rem does not copy a file of 0 bytes either: an empty one is made empty.
+echo>SAVED\clear.flg The attributes of the start-up files are cleared.
 call clearatt.bat
 copy /y c:\msdos.sys SAVED\msdos.sys > nul
-if not exist SAVED\autoexec.no copy /y c:\autoexec.bat SAVED\autoexec.bat > nul
-if not exist SAVED\config.no copy /y c:\config.sys SAVED\config.sys > nul
-
-:check
-set BCMISS=
-if not exist SAVED\msdos.sys set BCMISS=c:\msdos.sys
-if not exist SAVED\autoexec.no if not exist SAVED\autoexec.bat set BCMISS=c:\autoexec.bat
-if not exist SAVED\config.no if not exist SAVED\config.sys set BCMISS=c:\config.sys
-find "rem complete" SAVED\attribs.bat > nul
-if errorlevel 1 set BCMISS=the attributes
-set BCRES=FAIL: the kept set in c:\temp\BiosP\utility\SAVED lacks %BCMISS%.
-if exist SAVED\saved.flg goto marked
-set BCRES=FAIL: no copy of %BCMISS% could be kept.
-if not "%BCMISS%"=="" goto unkeep
-set BCRES=FAIL: the marker SAVED\saved.flg could not be written.
+if exist SAVED\autoexec.no goto keptauto
+if exist SAVED\autoexec.emp goto emptauto
+copy /y c:\autoexec.bat SAVED\autoexec.bat > nul
+goto keptauto
+:emptauto
+type nul > SAVED\autoexec.bat
+:keptauto
+if exist SAVED\config.no goto keptconf
+if exist SAVED\config.emp goto emptconf
+copy /y c:\config.sys SAVED\config.sys > nul
+goto keptconf
+:emptconf
+type nul > SAVED\config.sys
+:keptconf
+call SAVED\attribs.bat
+c:
+cd \temp\BiosP\utility
+del SAVED\clear.flg
+if not exist SAVED\msdos.sys goto unkept
+if exist SAVED\msdos.emp goto unkept
+if not exist SAVED\autoexec.no if not exist SAVED\autoexec.bat goto unkept
+if not exist SAVED\config.no if not exist SAVED\config.sys goto unkept
+find "rem complete" < SAVED\attribs.bat > nul
+if errorlevel 1 goto unkept
 echo>SAVED\saved.flg saved
-if exist SAVED\saved.flg goto write
-:unkeep
-if exist SAVED\attribs.bat call SAVED\attribs.bat
-goto report
-:marked
-if not "%BCMISS%"=="" goto report
-call clearatt.bat
+if not exist SAVED\saved.flg goto noflag
 
-:write
 rem The cycle's versions of the three files, each with the line "Bootcrest
-rem logo cycle" that marks it as the cycle's own.
+rem logo cycle" that marks it as the cycle's own, written last, so that it
+rem shows the file was written whole; msdos.sys, which starts MS-DOS, comes
+rem last of the three, so that a cycle that was not staged whole is never
+rem run (cycle.bat then only restores).
 rem msdos.sys: the [Paths] lines - WinDir=, WinBootDir=, UninstallDir=,
 rem HostWinBootDrv= - and the [Options] lines that disk access depends on -
 rem DblSpace=, DrvSpace=, DoubleBuffer=, LoadTop= - from the kept copy, with
 rem BootGUI=0. The start-up menu, logo and network settings of a Windows
 rem start are left out. The comment lines keep the file longer than the 1024
-rem bytes that Windows requires; the marker comes last, so that it shows
-rem the file was written whole.
+rem bytes that Windows requires.
+call clearatt.bat
+echo>c:\config.sys rem Bootcrest logo cycle: no drivers
+echo>c:\autoexec.bat @echo off
+echo>>c:\autoexec.bat set PATH=%windir%
+echo>>c:\autoexec.bat set PATH=%%PATH%%;%windir%\command
+echo>>c:\autoexec.bat c:\temp\BiosP\utility\cycle.bat
+echo>>c:\autoexec.bat rem Bootcrest logo cycle
 echo>c:\msdos.sys [Paths]
 find "Dir=" < SAVED\msdos.sys >> c:\msdos.sys
 find "Drv=" < SAVED\msdos.sys >> c:\msdos.sys
@@ -159,34 +198,86 @@ find "DoubleBuffer=" < SAVED\msdos.sys >> c:\msdos.sys
 find "LoadTop=" < SAVED\msdos.sys >> c:\msdos.sys
 find ";" < SAVED\msdos.sys >> c:\msdos.sys
 echo>>c:\msdos.sys ;Bootcrest logo cycle
-echo>c:\config.sys rem Bootcrest logo cycle: no drivers
-echo>c:\autoexec.bat @echo off
-echo>>c:\autoexec.bat rem Bootcrest logo cycle
-echo>>c:\autoexec.bat set PATH=%windir%
-echo>>c:\autoexec.bat set PATH=%%PATH%%;%windir%\command
-echo>>c:\autoexec.bat c:\temp\BiosP\utility\cycle.bat
-rem Should a file not have been written, the user's files are given back.
-find ";Bootcrest logo cycle" c:\msdos.sys > nul
+rem Should a file not have been written whole, the user's files are given
+rem back.
+call iscycle.bat c:\config.sys
 if errorlevel 1 goto undo
-find "Bootcrest logo cycle" c:\config.sys > nul
+call iscycle.bat c:\autoexec.bat
 if errorlevel 1 goto undo
-find "cycle.bat" c:\autoexec.bat > nul
+call iscycle.bat c:\msdos.sys
 if errorlevel 1 goto undo
-set BCRES=OK: the logo cycle is staged and runs when the computer restarts.
+echo>LAST.TXT OK: the logo cycle is staged and runs when the computer restarts.
 goto report
 
 :undo
 call recover.bat
-set BCRES=FAIL: the cycle's start-up files could not be written; the user's files are restored.
-find "Recovery OK" LAST.TXT > nul
-if not errorlevel 1 goto report
-set BCRES=FAIL: the cycle's start-up files could not be written, nor the user's all restored; see README.
+c:
+cd \temp\BiosP\utility
+if not exist LAST.TXT goto unundone
+find "Recovery OK" < LAST.TXT > nul
+if errorlevel 1 goto unundone
+echo>LAST.TXT FAIL: the cycle's start-up files could not be written; the user's files are restored.
+goto report
+:unundone
+echo>LAST.TXT FAIL: the cycle's start-up files could not be written, nor the user's all restored; see README.
+goto report
+
+:stale
+echo>prog.txt FAIL: LAST.TXT or prog.tmp in c:\temp\BiosP\utility cannot be replaced.
+goto end
+:isnt
+echo>LAST.TXT FAIL: not Windows 95/98, OS is Windows_NT.
+goto report
+:notw9x
+echo>LAST.TXT FAIL: not Windows 95/98, c:\msdos.sys lacks the [Options] section or the WinDir= line.
+goto report
+:isme
+echo>LAST.TXT FAIL: Windows ME starts no MS-DOS, so the logo cycle cannot run on it.
+goto report
+:nonew
+echo>LAST.TXT FAIL: the directory c:\temp\BiosP\utility\NEW cannot be made.
+goto report
+:locked
+echo>LAST.TXT FAIL: a file in c:\temp\BiosP\utility is read-only, hidden or system and cannot be replaced.
+goto report
+:noflash
+echo>LAST.TXT FAIL: the flash step FLASHSTP.BAT is missing in the utility directory, see flashstp.txt.
+goto report
+:nologo
+echo>LAST.TXT FAIL: bios.bmp is missing in the utility directory.
+goto report
+:nocopy
+echo>LAST.TXT FAIL: the files of the utility directory could not all be copied to c:\temp\BiosP\utility.
+goto report
+:noundo
+copy LAST.TXT RECOVER.TXT > nul
+echo>LAST.TXT FAIL: the logo cycle staged before could not be undone; the recovery said:
+type RECOVER.TXT >> LAST.TXT
+goto report
+:owned
+echo>LAST.TXT FAIL: a start-up file is the logo cycle's own and no complete set of the user's files is kept; see README.
+goto report
+:nodel
+echo>LAST.TXT FAIL: an earlier file in c:\temp\BiosP\utility\SAVED cannot be deleted.
+goto report
+:unkept
+echo>LAST.TXT FAIL: no copy of the user's start-up files could be kept in c:\temp\BiosP\utility\SAVED.
+goto report
+:noflag
+echo>LAST.TXT FAIL: the marker SAVED\saved.flg could not be written.
 
 :report
-echo>LAST.TXT %BCRES%
-echo>prog.tmp %BCRES%
+rem NEW is only the way in: it goes.
+if not exist NEW\nul goto result
+cd NEW
+for %%f in (*.*) do del %%f
+cd ..
+rd NEW
+:result
+copy LAST.TXT prog.tmp > nul
+if exist prog.tmp goto ready
+echo>prog.tmp FAIL: c:\temp\BiosP\utility\LAST.TXT cannot be written.
+:ready
+if exist prog.txt del prog.txt
 ren prog.tmp prog.txt
 :end
-set BCRES=
-set BCMISS=
-set BCOWN=

@@ -9,6 +9,12 @@
 #    and with 64 characters for any other variable (windir, PATH, ...).
 #  - Constructs that only the NT command interpreter knows are refused, and so
 #    are redirections in rem lines, which COMMAND.COM carries out.
+#  - COMMAND.COM opens a line's redirection before the line's first command
+#    runs, also when that command is IF or FOR: "if errorlevel 1 echo>x.txt"
+#    makes x.txt whatever the condition. An IF or FOR line may redirect its
+#    output only to nul.
+#  - A label counts by its first eight characters: two labels alike in them
+#    are refused, and so is a goto without its label.
 set -uo pipefail
 shopt -s nocasematch
 
@@ -92,6 +98,43 @@ nt_only() {
     fi
 }
 
+# conditional_output LINE: sets REASON when LINE is an IF or FOR line that
+# redirects its output to anything but nul.
+conditional_output() {
+    REASON=
+    local code=${1#"${1%%[![:blank:]@]*}"}
+    [[ $code =~ ^(if|for)[[:blank:]] ]] || return
+    local rest=$code
+    while [[ $rest =~ ^(.*)\>+[[:blank:]]*nul([^a-z0-9_].*)?$ ]]; do
+        rest=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
+    done
+    [[ $rest == *\>* ]] && REASON="an output redirection on an IF or FOR line is opened whatever the condition"
+}
+
+# label_key NAME: what COMMAND.COM compares of a label.
+label_key() { KEY=${1,,}; KEY=${KEY:0:8}; }
+
+for file in "$@"; do
+    declare -A labels=()
+    number=0
+    while IFS= read -r line; do
+        number=$((number + 1))
+        [[ $line =~ ^[[:blank:]]*:([^[:blank:]]+) ]] || continue
+        label_key "${BASH_REMATCH[1]}"
+        [ -n "${labels[$KEY]-}" ] && problem "$file" "$number" "label :${BASH_REMATCH[1]} is alike in its first eight characters to the one on line ${labels[$KEY]}"
+        labels[$KEY]=$number
+    done < <(lines_of "$file")
+    number=0
+    while IFS= read -r line; do
+        number=$((number + 1))
+        [[ $line =~ ^[[:blank:]@]*rem([[:blank:]]|$) ]] && continue
+        [[ $line =~ (^|[[:blank:]])goto[[:blank:]]+([^[:blank:]%]+) ]] || continue
+        label_key "${BASH_REMATCH[2]}"
+        [ -n "${labels[$KEY]-}" ] || problem "$file" "$number" "goto ${BASH_REMATCH[2]}: no such label"
+    done < <(lines_of "$file")
+    unset labels
+done
+
 for file in "$@"; do
     script=${file##*/}
     number=0
@@ -109,6 +152,8 @@ for file in "$@"; do
             problem "$file" "$number" "${#EXPANDED} characters after expansion: $EXPANDED"
         fi
         nt_only "$line"
+        [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
+        conditional_output "$line"
         [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
     done < <(lines_of "$file")
 done

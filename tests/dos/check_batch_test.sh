@@ -39,12 +39,26 @@ done
 # MS-DOS batch lines, also those near the NT-only ones.
 line_verdict pass 'for %%f in (a.bat b.bat) do if exist %%f del %%f' 'echo>>c:\msdos.sys BootGUI=0' \
     'if not exist c:\temp\nul md c:\temp' 'dir /a:r /b *.* | find "." > nul' 'if not errorlevel 1 goto end' \
-    'find "Dir=" < SAVED\msdos.sys >> c:\msdos.sys' 'echo.' 'rem a comment with "quotes" and a - dash'
+    'find "Dir=" < SAVED\msdos.sys >> c:\msdos.sys' 'echo.' 'rem a comment with "quotes" and a - dash' ':end'
+
+# A redirection on an IF or FOR line is opened whatever the condition; to nul it does no harm.
+verdict fail "$HERE/fixtures/if_redirect.bat" "a marker file made by an IF line's redirection"
+for line in 'if errorlevel 1 echo>SAVED\x.no absent' 'if not exist x echo hi > y.txt' \
+    'if exist x type x >> y.txt' 'for %%f in (a b) do echo %%f>>list.txt' '@if "%1"=="" echo>x.txt'; do
+    line_verdict fail "$line"
+done
+line_verdict pass 'if not exist x copy a x > nul' 'for %%f in (a b) do attrib -r %%f >nul' \
+    'if errorlevel 1 goto end' 'echo>x.txt y' 'find "a" < x.txt > nul' ':end'
+
+# Labels count by their first eight characters; a goto needs its label.
+line_verdict fail ':keepauto1' ':keepauto2'
+line_verdict fail 'goto nowhere' ':somewhere'
+line_verdict pass 'if errorlevel 1 goto KeptAuto' ':keptauto' 'goto keptautoX'
 
 # Lengths after expansion: the install directory of 64 characters for %1, the
 # longest value a variable is set to, 64 characters for any other variable.
-line_verdict fail "if not exist %1\\utility\\$(printf 'x%.0s' $(seq 44)).bat goto end"
-line_verdict pass "if not exist %1\\utility\\$(printf 'x%.0s' $(seq 25)).bat goto end"
+line_verdict fail "if not exist %1\\utility\\$(printf 'x%.0s' $(seq 44)).bat goto end" ':end'
+line_verdict pass "if not exist %1\\utility\\$(printf 'x%.0s' $(seq 25)).bat goto end" ':end'
 line_verdict fail "set BCX=$(printf 'x%.0s' $(seq 62))" 'echo %BCX% %BCX%'
 line_verdict pass "set BCX=$(printf 'x%.0s' $(seq 60))" 'set BCX=' 'echo %BCX%'
 line_verdict fail 'echo %windir% %windir%'

@@ -16,7 +16,7 @@ echo "     BVersion.txt here: $(sed -n l "$RESULT" 2>/dev/null)"
 check "real probe: BVersion.txt written and not empty" test -s "$RESULT"
 check "real probe: biosprobe.exe ran and wrote the vendor line" test -n "$(first_line "$RESULT")"
 check "real probe: no Award in the first 30 characters" no_award
-check "real probe: the temporary file is gone" test ! -e "$C/temp/bversion.tmp"
+check "real probe: the temporary file is gone" test ! -e "$C/temp/bvprobe.tmp"
 rm -f "$RESULT"
 
 # An Award BIOS, through a fixture in place of biosprobe.exe; started with
@@ -27,7 +27,7 @@ launch --winexec "$(wizard_line proj0000.bat ' ')"
 wait_until test -s "$RESULT"
 # The script is not waited for; it ends by deleting its temporary file, which
 # the next run would use too.
-wait_until test ! -e "$C/temp/bversion.tmp"
+wait_until test ! -e "$C/temp/bvprobe.tmp"
 check "Award probe: BVersion.txt written" test -s "$RESULT"
 check "Award probe: Award in the first 30 characters ($(first30 | tr -d '\r\n'))" has_award
 rm -f "$RESULT"

@@ -55,7 +55,7 @@ check "stale unmarked set: recovery gives every file back" same_as_originals
 # a read-only staged logo of an earlier run in the work directory.
 printf 'absent\r\n' > "$SAVED/config.no"
 wine_attrib '+r c:\temp\BiosP\utility\SAVED\config.no'
-refused "read-only stale config.no" "SAVED.config.no"
+refused "read-only stale config.no" "SAVED cannot be deleted"
 check "read-only stale config.no: no marker written" test ! -e "$SAVED/saved.flg"
 wine_attrib '-r c:\temp\BiosP\utility\SAVED\config.no'
 rm -f "$SAVED/config.no"
