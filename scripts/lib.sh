@@ -44,6 +44,9 @@ WINDOWS_PACKAGES=(ca-certificates cmake make g++ googletest mingw-w64 g++-mingw-
                   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
                   wine wine64 fonts-wine fonts-liberation2)
 
+# The DOS bed of the utility-script tests: qemu's PC emulator and mtools for its disk images.
+DOS_BED_PACKAGES=(qemu-system-x86 mtools)
+
 # What running the program needs: Bootcrest.exe, its install tree (the logo pool and the utility
 # directory with the probe helper) and the stand-ins that make_prefix installs.
 PROGRAM_TARGETS=(Bootcrest pool_tree utility_tree command_com mspaint_standin)

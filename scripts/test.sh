@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds every build and runs every test: the native tests (with sanitizers), the Windows 95/98
-# check of the 32-bit build, then the Windows tests under Wine in a fresh prefix, with Xvfb as
-# the display, then the 32-bit build's tests under emulated 32-bit Wine (set up once per machine
-# outside the checkout, see scripts/wine32.sh).
+# check of the 32-bit build, its utility scripts under a real DOS (FreeDOS in qemu), then the
+# Windows tests under Wine in a fresh prefix, with Xvfb as the display, then the 32-bit build's
+# tests under emulated 32-bit Wine (set up once per machine outside the checkout, see
+# scripts/wine32.sh).
 source "$(dirname "$0")/lib.sh"
 source "$ROOT/scripts/wine32.sh"
 source "$ROOT/scripts/wine32-tests.sh"
 
-ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE32_HOST_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE32_HOST_PACKAGES[@]}" "${DOS_BED_PACKAGES[@]}" \
+    libgtest-dev libgmock-dev xvfb xauth
 
 say "Building the native build in build/native"
 cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -24,6 +26,10 @@ build_win32_tests
 say "Checking the 32-bit executables for Windows 95/98 (header, imports, instructions)"
 win9x_rc=0
 ctest --test-dir "$ROOT/build/win32" --output-on-failure || win9x_rc=$?
+
+say "Running the utility scripts of the 32-bit install tree under a real DOS (FreeDOS in qemu)"
+dos_rc=0
+bash "$ROOT/tests/dos/cycle_test.sh" "$ROOT/build/win32/bootcrest" || dos_rc=$?
 
 prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
@@ -48,7 +54,8 @@ run_win32_tests || wine32_rc=$?
 
 verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc);" \
+    "utility scripts under DOS: $(verdict $dos_rc);" \
     "Windows tests under Wine: $(verdict $wine_rc);" \
     "benchmark: $([ $bench_rc -eq 0 ] && echo ran || echo FAILED);" \
     "32-bit build under emulated 32-bit Wine: $(verdict $wine32_rc)${WINE32_FAILED:+ (${WINE32_FAILED[*]})}"
-[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $wine_rc -eq 0 ] && [ $bench_rc -eq 0 ] && [ $wine32_rc -eq 0 ]
+[ $native_rc -eq 0 ] && [ $win9x_rc -eq 0 ] && [ $dos_rc -eq 0 ] && [ $wine_rc -eq 0 ] && [ $bench_rc -eq 0 ] && [ $wine32_rc -eq 0 ]

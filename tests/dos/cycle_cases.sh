@@ -1,0 +1,371 @@
+#!/usr/bin/env bash
+# The utility scripts of an install tree under a real DOS (the bed: FreeDOS in qemu), case by case.
+#   cycle_cases.sh TREE list          the names of the cases, one a line
+#   cycle_cases.sh TREE run NAME DIR  runs one case in the work directory DIR; exit 0 when it passed
+#   cycle_cases.sh TREE prepare DIR   makes DIR/base and DIR/staged, which cases copy when
+#                                     MACHINE_BASE and MACHINE_STAGED name them
+# Every case ends with the user's start-up files checked byte for byte with their attributes.
+#
+# What the bed cannot show (FreeDOS 1.2's FreeCOM is not MS-DOS 7's COMMAND.COM):
+#  - long file names: the install directory is its short name C:\PROGRA~1\BOOTCR~1, in quotes;
+#  - FreeCOM's IF EXIST does not take a quoted path, so the scripts never test one (MS-DOS 7's may);
+#  - MS-DOS 7's COPY skips a file of 0 bytes and files that are hidden or system even when named;
+#    FreeCOM copies them: the scripts allow for MS-DOS 7, the bed shows only that they also work here;
+#  - VER names FreeCOM, never Windows ME: the refusal of Windows ME is not shown;
+#  - FreeCOM starts no program by a quoted path such as "C:\PROGRA~1\BOOTCR~1"\utility\x.exe (it
+#    calls a batch file so), and no Windows program at all: the probe's helper does not run;
+#  - MSDOS.SYS means nothing to FreeDOS: a start runs AUTOEXEC.BAT whatever BootGUI says, so a start
+#    into Windows is a start that runs the user's AUTOEXEC.BAT to its end;
+#  - the flash step's pause after an error waits for a key, which the bed does not press.
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+TREE=$1
+source "$HERE/bed.sh"
+source "$HERE/machine.sh"
+
+FAILED=0
+fail() { echo "  FAILED: $*"; FAILED=1; }
+expect() {  # expect WHAT COMMAND...
+    local what=$1
+    shift
+    "$@" || fail "$what"
+}
+
+prog_line() { first_line "$1" "$WORK\\PROG.TXT"; }
+last_line() { first_line "$1" "$WORK\\LAST.TXT"; }
+
+# staged_ok DIR: the staging reported success and the three files on C: are the cycle's.
+staged_ok() {
+    local dir=$1 line f
+    line=$(prog_line "$dir")
+    [[ $line == OK* ]] || { fail "staging: prog.txt says \"$line\" (LAST.TXT: \"$(last_line "$dir")\")"; return 1; }
+    for f in "${STARTUP_FILES[@]}"; do
+        is_cycle_file "$dir" "$f" || fail "staging: C:\\$f is not the cycle's"
+    done
+}
+
+recovered_ok() {
+    local line
+    line=$(last_line "$1")
+    [[ $line == "Recovery OK"* ]] || fail "recovery: LAST.TXT says \"$line\""
+}
+
+user_files() { check_user_files "$1" || fail "the user's start-up files are not as they were (above)"; }
+
+user_started() {
+    local dir=$1
+    bed_read "$dir" 'BED\STARTS.TXT' | grep -q start || fail "the machine did not reach the user's own start"
+    if grep -q '^AUTOEXEC.BAT A' "$dir/orig/layout" && [ -s "$dir/orig/AUTOEXEC.BAT" ]; then
+        bed_read "$dir" 'BED\USER.TXT' | grep -q user || fail "the user's AUTOEXEC.BAT did not run"
+    fi
+}
+
+flashed() {  # flashed DIR N
+    local n
+    n=$(flash_runs "$1")
+    [ "$n" = "$2" ] || fail "the flash step ran $n times, not $2"
+}
+
+# Stage, then recover by hand in a DOS box.
+case_stage_recover() {
+    local dir=$1
+    shift
+    machine_new "$dir" "$@"
+    stage "$dir"
+    staged_ok "$dir"
+    recover "$dir"
+    recovered_ok "$dir"
+    user_files "$dir"
+    flashed "$dir" 0
+}
+
+# The whole cycle: stage, restart into the cycle (flash step, restore, restart), the user's start.
+case_cycle() {
+    local dir=$1
+    shift
+    machine_new "$dir" "$@"
+    stage "$dir"
+    staged_ok "$dir"
+    restart "$dir"
+    [ "$STARTS" -eq 2 ] || fail "expected the cycle's start and the user's, saw $STARTS starts"
+    user_started "$dir"
+    flashed "$dir" 1
+    user_files "$dir"
+    [ "$(bed_read "$dir" 'BED\FLASHES.TXT' | tr -d '\r')" = 'flash c:\temp\BiosP\utility\bios.bmp' ] ||
+        fail "the flash step's argument: $(bed_read "$dir" 'BED\FLASHES.TXT')"
+}
+
+# The cycle's starts and the DOS box with their environments nearly full.
+case_full_environment() {
+    local dir=$1
+    machine_new "$dir"
+    fill_start_environment "$dir"
+    stage "$dir" full
+    staged_ok "$dir"
+    restart "$dir"
+    user_started "$dir"
+    flashed "$dir" 1
+    user_files "$dir"
+}
+
+# A DIRCMD of the user's own changes no dir of the scripts.
+case_dircmd() {
+    local dir=$1
+    machine_new "$dir"
+    DOS_BOX_ENVIRONMENT+=$'\nset DIRCMD=/S /W /O:-N'
+    stage "$dir"
+    staged_ok "$dir"
+    recover "$dir"
+    recovered_ok "$dir"
+    user_files "$dir"
+}
+
+# Staging twice keeps the user's files, not the cycle's; the cycle then flashes once.
+case_stage_twice() {
+    local dir=$1
+    machine_new "$dir"
+    stage "$dir"
+    staged_ok "$dir"
+    bed_delete "$dir" "$WORK\\PROG.TXT"
+    stage "$dir"
+    staged_ok "$dir"
+    restart "$dir"
+    user_started "$dir"
+    flashed "$dir" 1
+    user_files "$dir"
+}
+
+# A staging that fails changes nothing; one after it stages as usual.
+case_after_failed() {
+    local dir=$1
+    machine_new "$dir" AUTOEXEC.BAT=+h CONFIG.SYS=absent
+    bed_delete "$dir" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
+    stage "$dir"
+    [[ $(prog_line "$dir") == "FAIL: the flash step FLASHSTP.BAT is missing"* ]] ||
+        fail "without a flash step: prog.txt says \"$(prog_line "$dir")\""
+    user_files "$dir"
+    bed_delete "$dir" "$WORK\\PROG.TXT"
+    printf '@echo off\r\necho flash %%1>>C:\\BED\\FLASHES.TXT\r\n' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
+    stage "$dir"
+    staged_ok "$dir"
+    restart "$dir"
+    user_started "$dir"
+    flashed "$dir" 1
+    user_files "$dir"
+}
+
+# A machine that is not Windows 95/98 is refused and left as it is.
+case_refused() {
+    local dir=$1 what=$2 expected="${*:3}"
+    machine_new "$dir"
+    case $what in
+        nt) DOS_BOX_ENVIRONMENT+=$'\nset OS=Windows_NT' ;;
+        msdos-sys) printf 'binary\x00start-up data' > "$dir/orig/MSDOS.SYS"
+                   bed_copy_in "$dir" "$dir/orig/MSDOS.SYS" MSDOS.SYS
+                   bed_set_attributes "$dir" MSDOS.SYS +s +h +r ;;
+    esac
+    stage "$dir"
+    [[ $(prog_line "$dir") == "$expected"* ]] || fail "prog.txt says \"$(prog_line "$dir")\", not \"$expected...\""
+    [ "$(last_line "$dir")" = "$(prog_line "$dir")" ] || fail "LAST.TXT does not keep the result"
+    user_files "$dir"
+}
+
+# A restore that fails: the computer stays at the prompt with the way to finish; the next start
+# does not flash again; once the kept set is whole again, recover.bat by hand finishes.
+case_failing_restore() {
+    local dir=$1
+    machine_new "$dir"
+    stage "$dir"
+    staged_ok "$dir"
+    local kept
+    kept=$(mktemp)
+    bed_read "$dir" "$WORK\\SAVED\\CONFIG.SYS" > "$kept"
+    bed_delete "$dir" "$WORK\\SAVED\\CONFIG.SYS"
+    bed_boot "$dir"
+    [ "$BED_END" = off ] || fail "with a restore that fails the computer restarted ($BED_END)"
+    grep -q 'RECOVER.BAT once more' "$dir/screen.txt" || fail "no message on how to finish by hand"
+    bed_boot "$dir"
+    [ "$BED_END" = off ] || fail "second start: the computer restarted ($BED_END)"
+    flashed "$dir" 1
+    bed_copy_in "$dir" "$kept" "$WORK\\SAVED\\CONFIG.SYS"
+    rm -f "$kept"
+    recover "$dir"
+    recovered_ok "$dir"
+    user_files "$dir"
+    bed_delete "$dir" 'BED\STARTS.TXT'
+    restart "$dir"
+    user_started "$dir"
+    flashed "$dir" 1
+}
+
+# A flash step that does not come back to the cycle: switched off while it runs ("off"), or one
+# that hands over to another batch file without call ("chain"; FreeCOM then goes back to the
+# cycle, which MS-DOS 7 may not). The next start restores without flashing again.
+case_flash_no_return() {
+    local dir=$1 how=$2 last
+    machine_new "$dir"
+    if [ "$how" = off ]; then last='C:\BED\OFF.COM'; else last='c:\temp\BiosP\utility\MORE.BAT'; fi
+    printf '@echo off\r\necho flash %%1>>C:\\BED\\FLASHES.TXT\r\n%s\r\n' "$last" |
+        bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
+    printf '@echo off\r\necho more>>C:\\BED\\MORE.TXT\r\n' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\MORE.BAT"
+    stage "$dir"
+    staged_ok "$dir"
+    bed_boot "$dir"
+    if [ "$how" = off ]; then
+        [ "$BED_END" = off ] || fail "switched off in the flash step, yet the computer restarted ($BED_END)"
+    fi
+    [ "$BED_END" = restart ] && bed_boot "$dir"
+    [ "$BED_END" = off ] && restart "$dir"
+    flashed "$dir" 1
+    user_started "$dir"
+    user_files "$dir"
+}
+
+# The probe's result appears whole, by a rename in the utility directory, in place of one left
+# over. (The helper is a Windows program, which FreeCOM does not start by a quoted path: the
+# result is then the line end that the script adds, as when the helper does not run at all.)
+case_probe() {
+    local dir=$1
+    machine_new "$dir"
+    bed_copy_in "$dir" "$TREE/utility/biosprobe.exe" "${INSTALL#C:\\}\\UTILITY\\BIOSPROBE.EXE"
+    printf 'stale result' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TXT"
+    bed_run "$dir" <<EOF
+@echo off
+$DOS_BOX_ENVIRONMENT
+C:\\COMMAND.COM /C "$INSTALL"\\utility\\proj0000.bat "$INSTALL"
+EOF
+    local result
+    result=$(bed_read "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TXT" | od -An -c | tr -s ' \n' ' ')
+    [ -n "$result" ] && [[ $result != *s\ t\ a\ l\ e* ]] || fail "BVersion.txt: \"$result\""
+    ! bed_exists "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TMP" || fail "bversion.tmp is left in the utility directory"
+    ! bed_exists "$dir" 'TEMP\BVERSION.TMP' || fail "c:\\temp\\bversion.tmp is left"
+}
+
+# The lines of SCRIPT (a host file) after which a power loss leaves a new state on disk: those that
+# write, delete, rename, change attributes or call a script that does, up to the line that holds
+# LAST (the script's success; the lines after it are its failures' and its report's).
+writing_lines() {
+    tr -d '\r' < "$1" | awk -v last="$2" '
+        done { next }
+        index($0, last) { done = 1 }
+        { line = tolower($0); n = NR }
+        line ~ /^[ \t@]*rem([ \t]|$)/ || line ~ /^[ \t]*:/ || line ~ /^[ \t]*$/ { next }
+        { gsub(/> *nul/, "", line) }
+        line ~ /(^|[ \t])(md|copy|del|ren|attrib|call|type)[ \t]/ || line ~ />/ { print n }'
+}
+
+# Power loss in the staging after line N: restart (whatever the start-up files start), then
+# recover.bat by hand. Nothing lost, the flash step at most once, the user's start reached.
+case_staging_cut() {
+    local dir=$1 n=$2
+    machine_new "$dir"
+    head -n "$n" "$TREE/utility/win98Set.bat" | bed_write "$dir" 'BED\CUT.BAT'
+    stage "$dir" '' 'C:\BED\CUT.BAT'
+    restart "$dir"
+    recover "$dir"
+    bed_delete "$dir" 'BED\STARTS.TXT'
+    restart "$dir"
+    user_started "$dir"
+    user_files "$dir"
+    local runs
+    runs=$(flash_runs "$dir")
+    [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
+}
+
+# machine_staged DIR: a machine with the user's usual files, staged (a copy of MACHINE_STAGED when
+# that names one).
+machine_staged() {
+    local dir=$1
+    if [ -n "${MACHINE_STAGED:-}" ] && [ -f "$MACHINE_STAGED/disk.img" ]; then
+        bed_clone "$MACHINE_STAGED" "$dir"
+        return
+    fi
+    machine_new "$dir"
+    stage "$dir"
+    staged_ok "$dir"
+}
+
+# Power loss in recover.bat after line N, run by hand or by the cycle: then the next start and,
+# by hand, recover.bat in full. Nothing lost, the flash step at most once.
+case_recover_cut() {
+    local dir=$1 how=$2 n=$3
+    machine_staged "$dir"
+    local full
+    full=$(mktemp)
+    bed_read "$dir" "$WORK\\RECOVER.BAT" > "$full"
+    head -n "$n" "$full" | bed_write "$dir" "$WORK\\RECOVER.BAT"
+    if [ "$how" = hand ]; then
+        recover "$dir"
+    else
+        bed_boot "$dir"   # the cycle, whose restore stops there
+    fi
+    bed_copy_in "$dir" "$full" "$WORK\\RECOVER.BAT"
+    rm -f "$full"
+    restart "$dir"
+    recover "$dir"
+    bed_delete "$dir" 'BED\STARTS.TXT'
+    restart "$dir"
+    user_started "$dir"
+    user_files "$dir"
+    local runs
+    runs=$(flash_runs "$dir")
+    [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
+}
+
+# The table: name, then the case function and its arguments.
+cases() {
+    cat <<'EOF'
+both-present                 case_stage_recover
+autoexec-absent              case_stage_recover AUTOEXEC.BAT=absent
+config-absent                case_stage_recover CONFIG.SYS=absent
+both-absent                  case_stage_recover AUTOEXEC.BAT=absent CONFIG.SYS=absent
+autoexec-empty               case_stage_recover AUTOEXEC.BAT=empty
+config-empty                 case_stage_recover CONFIG.SYS=empty
+autoexec-hidden-system-ro    case_stage_recover AUTOEXEC.BAT=+h+s+r
+config-hidden                case_stage_recover CONFIG.SYS=+h
+config-system-readonly       case_stage_recover CONFIG.SYS=+s+r
+msdos-sys-no-archive         case_stage_recover MSDOS.SYS=+s+h+r-a
+msdos-sys-plain              case_stage_recover MSDOS.SYS=
+cycle                        case_cycle
+cycle-autoexec-absent        case_cycle AUTOEXEC.BAT=absent
+cycle-config-empty-hidden    case_cycle CONFIG.SYS=empty AUTOEXEC.BAT=+r
+full-environment             case_full_environment
+dircmd                       case_dircmd
+stage-twice                  case_stage_twice
+after-failed-staging         case_after_failed
+refused-nt                   case_refused nt FAIL: not Windows 95/98, OS is Windows_NT.
+refused-msdos-sys            case_refused msdos-sys FAIL: not Windows 95/98, c:\msdos.sys lacks
+failing-restore              case_failing_restore
+flash-step-switched-off      case_flash_no_return off
+flash-step-chains            case_flash_no_return chain
+probe                        case_probe
+EOF
+    local n
+    for n in $(writing_lines "$TREE/utility/win98Set.bat" 'echo>LAST.TXT OK'); do
+        printf 'staging-cut-%03d              case_staging_cut %s\n' "$n" "$n"
+    done
+    for n in $(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK'); do
+        printf 'recover-hand-cut-%03d         case_recover_cut hand %s\n' "$n" "$n"
+        printf 'recover-cycle-cut-%03d        case_recover_cut cycle %s\n' "$n" "$n"
+    done
+}
+
+case ${2:-} in
+    prepare)
+        # The machines that cases copy: the usual one, and the same staged.
+        MACHINE_BASE='' machine_new "$3/base"
+        bed_clone "$3/base" "$3/staged"
+        stage "$3/staged"
+        staged_ok "$3/staged"
+        exit $FAILED ;;
+    list) cases | awk '{ print $1 }' ;;
+    run)
+        name=$3 dir=$4
+        line=$(cases | awk -v n="$name" '$1 == n')
+        [ -n "$line" ] || { echo "no case $name"; exit 2; }
+        read -r _ function arguments <<< "$line"
+        # shellcheck disable=SC2086
+        $function "$dir" $arguments
+        exit $FAILED ;;
+    *) echo "usage: $0 TREE list | TREE run NAME DIR" >&2; exit 2 ;;
+esac
