@@ -27,9 +27,17 @@ say "Checking the 32-bit executables for Windows 95/98 (header, imports, instruc
 win9x_rc=0
 ctest --test-dir "$ROOT/build/win32" --output-on-failure || win9x_rc=$?
 
-say "Running the utility scripts of the 32-bit install tree under a real DOS (FreeDOS in qemu)"
-dos_rc=0
-bash "$ROOT/tests/dos/cycle_test.sh" "$ROOT/build/win32/bootcrest" || dos_rc=$?
+# The DOS bed runs beside the Wine tests, on half the processors: its qemu machines keep a
+# processor busy each, while the Wine tests spend much of their time waiting for windows.
+say "Starting the utility scripts of the 32-bit install tree under a real DOS (FreeDOS in qemu)," \
+    "beside the tests that follow; its results come at the end"
+dos_log="$ROOT/build/dos-bed.log"
+BED_JOBS=$(( ($(nproc) + 1) / 2 )) setsid bash "$ROOT/tests/dos/cycle_test.sh" "$ROOT/build/win32/bootcrest" \
+    > "$dos_log" 2>&1 &
+dos_pid=$!
+# Should the run end early, the bed's machines end with it (they run in a process group of
+# their own).
+on_exit 'kill -- -"$dos_pid" 2>/dev/null || true'
 
 prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
@@ -51,6 +59,11 @@ wine32_start
 say "Running the 32-bit build's tests under emulated 32-bit Wine"
 wine32_rc=0
 run_win32_tests || wine32_rc=$?
+
+say "Waiting for the utility scripts under a real DOS"
+dos_rc=0
+wait "$dos_pid" || dos_rc=$?
+cat "$dos_log"
 
 verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc);" \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cycle_test.sh TREE: the utility scripts of the install tree TREE under a real DOS, every case of
-# cycle_cases.sh, as many at once as the machine has processors (each boots its own qemu).
-# BED_CASES (a pattern) picks cases; BED_DIR names the work directory (a temporary one is removed).
+# cycle_cases.sh, as many at once as the machine has processors (each boots its own qemu) or as
+# BED_JOBS says. BED_CASES (a pattern) picks cases; BED_DIR names the work directory (a temporary
+# one is removed).
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 TREE=$(cd "$1" && pwd)
@@ -24,10 +25,11 @@ if ! bash "$HERE/cycle_cases.sh" "$TREE" prepare "$root/machines" > "$root/prepa
 fi
 bash "$HERE/cycle_cases.sh" "$TREE" list | grep -E -- "$pattern" > "$root/cases"
 total=$(wc -l < "$root/cases")
-echo "DOS bed: $total cases, $(nproc) at a time"
+jobs=${BED_JOBS:-$(nproc)}
+echo "DOS bed: $total cases, $jobs at a time"
 export HERE TREE root
 # shellcheck disable=SC2016
-xargs -P "$(nproc)" -I{} bash -c '
+xargs -P "$jobs" -I{} bash -c '
     if bash "$HERE/cycle_cases.sh" "$TREE" run {} "$root/{}" > "$root/{}.log" 2>&1; then
         echo "PASS {}"
     else
