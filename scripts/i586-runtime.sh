@@ -78,7 +78,9 @@ i586_fetch_sources() {
 # The C run time's start-up code and static libraries.
 i586_build_crt() {
     local work=$1 jobs=$2 build="$1/build-crt"
-    mkdir -p "$build"
+    # The objects' directory is made by some of the CRT's rules only, which these targets need
+    # not run first.
+    mkdir -p "$build/lib32"
     cd "$build"
     "$work/src/mingw-w64/mingw-w64-crt/configure" --host=$I586_TARGET --prefix=/usr/$I586_TARGET \
         --enable-lib32 --disable-lib64 CC=$I586_TARGET-gcc-win32 CFLAGS="$I586_CFLAGS"
