@@ -1,6 +1,7 @@
 # Cross build of the shipped program for Windows 95/98: 32-bit, the win32 thread model
-# (no winpthreads), static, PE32 with subsystem and OS version 4.0, for a P6-class
-# processor without SSE.
+# (no winpthreads), static, PE32 with subsystem and OS version 4.0. The processor (any
+# Pentium-class one: i586 code without MMX or SSE) and the runtime libraries rebuilt for it are
+# set by the top-level CMakeLists.txt, on every configure.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
@@ -10,8 +11,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_C_FLAGS_INIT "-march=i686 -mtune=generic -mno-mmx -mno-sse -mno-sse2")
-set(CMAKE_CXX_FLAGS_INIT "-march=i686 -mtune=generic -mno-mmx -mno-sse -mno-sse2")
 # Debugging sections (which the runtime libraries bring) are left out; the symbol table stays:
 # the Windows 95/98 check (tools/win9x) tells code from data in .text by it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT

@@ -21,6 +21,18 @@ on_exit() {
     trap 'exit 143' TERM
 }
 
+# The Debian mirror that the host's apt uses (deb822 or one-line sources), else Debian's own.
+debian_mirror() {
+    local mirror=""
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources)
+    fi
+    if [ -z "$mirror" ] && [ -f /etc/apt/sources.list ]; then
+        mirror=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list)
+    fi
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
 # Installs the Debian packages that are missing (as root, with apt-get). wine32 is never installed:
 # the 32-bit loader cannot run on these machines.
 ensure_packages() {
@@ -66,10 +78,14 @@ build_windows() {
     cross_build "$ROOT/build/win" "$TOOLCHAIN" "$@"
 }
 
-# The shipped build for Windows 95/98: 32-bit, install tree in build/win32/bootcrest.
+# The shipped build for Windows 95/98: 32-bit, for any Pentium-class processor, linked with the
+# runtime libraries rebuilt for i586 (scripts/i586-runtime.sh); install tree in build/win32/bootcrest.
 build_win32() {
-    say "Building the 32-bit program for Windows 95/98 (mingw-w64 i686) in build/win32"
-    cross_build "$ROOT/build/win32" "$TOOLCHAIN32"
+    i586_runtime_ready
+    say "Building the 32-bit program for Windows 95/98 (mingw-w64, i586) in build/win32"
+    cmake -S "$ROOT" -B "$ROOT/build/win32" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN32" -DCMAKE_BUILD_TYPE=Release \
+        -DBOOTCREST_I586_RUNTIME="$I586_RUNTIME" >/dev/null
+    cmake --build "$ROOT/build/win32" -j"$(nproc)"
 }
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or
@@ -115,3 +131,5 @@ start_virtual_display() {
     on_exit 'wineserver -k 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true'
     sleep 1
 }
+
+source "$ROOT/scripts/i586-runtime.sh"

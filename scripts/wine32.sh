@@ -17,18 +17,6 @@ WINE32_BINFMT="bootcrest-i386-$$"  # one entry per run, so that runs do not take
 WINE32_MOUNTS=()
 WINE32_MOUNTED_BINFMT_FS=0
 
-# The Debian mirror that the host's apt uses (deb822 or one-line sources), else Debian's own.
-wine32_mirror() {
-    local mirror=""
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources)
-    fi
-    if [ -z "$mirror" ] && [ -f /etc/apt/sources.list ]; then
-        mirror=$(awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list)
-    fi
-    echo "${mirror:-http://deb.debian.org/debian}"
-}
-
 # Mount points at or below directory $1, deepest last (as listed by the kernel).
 wine32_mounts_under() {
     awk -v dir="$1" '$5 == dir || index($5, dir "/") == 1 { print $5 }' /proc/self/mountinfo
@@ -143,7 +131,7 @@ wine32_setup() {
     wine32_remove_cache
     mkdir -p "$WINE32_CACHE"
     local mirror
-    mirror=$(wine32_mirror)
+    mirror=$(debian_mirror)
     wine32_fetch_qemu "$mirror"
     wine32_register_binfmt
     say "Creating an i386 Debian 12 chroot from $mirror (debootstrap, its second stage under qemu)"

@@ -86,6 +86,10 @@ public:
     // or "".
     virtual std::string Dir(const std::string& path) = 0;
 
+    // kernel32's GetShortPathNameA: the path of an existing file or directory with each name in
+    // its short (8.3) form, as MS-DOS programs know it; "" when there is none (a missing path).
+    virtual std::string ShortPathName(const std::string& path) = 0;
+
     // Starts a command line with a window style (window_style::Hide or NormalFocus; others raise
     // error 5), without waiting; returns the task identifier (the process id). Raises error 53
     // when nothing can be started.

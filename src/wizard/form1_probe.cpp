@@ -1,6 +1,7 @@
 // The main page's "OK": the BIOS-type probe and the handover to the first work page of the mode.
 #include <memory>
 
+#include "dos_command_line.h"
 #include "form1.h"
 #include "form2.h"
 #include "form6.h"
@@ -27,7 +28,13 @@ std::string probeCommandLine(const std::string& installDir) {
 
 void Form1::Command1_Click() {
     platform::Services& os = platform::services();
-    os.Shell(probeCommandLine(os.AppPath()), platform::window_style::Hide);
+    // A probe that MS-DOS would get cut could never answer: the user hears why and stays here.
+    const std::optional<std::string> probe = dosCommandLine(os, os.AppPath(), probeCommandLine);
+    if (!probe) {
+        tellInstallDirTooLong(app(), os.AppPath());
+        return;
+    }
+    os.Shell(*probe, platform::window_style::Hide);
 
     // Wait until the result file exists, opens and yields at least one character. The wait has
     // no time limit; between its tests it sleeps until something changes in the utility directory

@@ -1,14 +1,16 @@
-// The staging page's "OK": the staging run. It asks the user to accept the confirmation text,
-// copies the chosen bitmap over the staged logo, removes a result file left by an earlier run,
-// creates the work directory tree, starts the staging script, waits for its result file and
-// judges it. A failed copy, or a leftover result file that cannot be removed, ends the run on
-// this page with its message and "OK" usable again: nothing reboots the machine into a cycle that
-// was not staged with the chosen bitmap, and no earlier result is taken for this run's. Once the
-// script has run, success and failure alike set the stage flag and hand over to the reboot page
-// through "Next >"; only after a success is "Next >" shown.
+// The staging page's "OK": the staging run. An install directory whose staging command MS-DOS
+// would cut, even in its short form, gets a message and nothing more. Otherwise the run asks the
+// user to accept the confirmation text, copies the chosen bitmap over the staged logo, removes a
+// result file left by an earlier run, creates the work directory tree, starts the staging script,
+// waits for its result file and judges it. A failed copy, or a leftover result file that cannot
+// be removed, ends the run on this page with its message and "OK" usable again: nothing reboots
+// the machine into a cycle that was not staged with the chosen bitmap, and no earlier result is
+// taken for this run's. Once the script has run, success and failure alike set the stage flag
+// and hand over to the reboot page through "Next >"; only after a success is "Next >" shown.
 #include <memory>
 #include <string>
 
+#include "dos_command_line.h"
 #include "form1.h"
 #include "form2.h"
 #include "form4.h"
@@ -101,10 +103,17 @@ std::unique_ptr<platform::TextStream> waitForStagingResult(platform::Services& o
 }  // namespace
 
 void Form4::Command1_Click() {
+    platform::Services& os = platform::services();
+    // A staging script that MS-DOS would get cut cannot run: before anything is asked or changed,
+    // the user hears why and stays on the page.
+    const std::optional<std::string> staging = dosCommandLine(os, os.AppPath(), stagingCommandLine);
+    if (!staging) {
+        tellInstallDirTooLong(app(), os.AppPath());
+        return;
+    }
     if (app().MsgBox(confirmationText(), forms::mb::OKCancel) == forms::mb::Cancel) return;
     Command1.setEnabled(false);
 
-    platform::Services& os = platform::services();
     install_dir = os.AppPath();
 
     // The chosen bitmap as it is now, not as it was when the page was entered.
@@ -135,7 +144,7 @@ void Form4::Command1_Click() {
 
     make_work_dirs();
     Command3.setVisible(false);
-    os.Shell(stagingCommandLine(os.AppPath()), platform::window_style::Hide);
+    os.Shell(*staging, platform::window_style::Hide);
     Form7& progress = the<Form7>();
     progress.show();
     progress.hide();

@@ -465,6 +465,54 @@ TEST_P(ServicesContract, LoadPictureLoadsBitmapsAndRefusesTheRest) {
     }
 }
 
+// ---- short names ---------------------------------------------------------------------------------
+
+// A name that MS-DOS takes: one to eight characters, then at most a dot and one to three more,
+// none of them a blank.
+bool isEightDotThree(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    const std::string base = name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    return !base.empty() && base.size() <= 8 && extension.size() <= 3 && extension.find('.') == std::string::npos &&
+           (dot == std::string::npos || !extension.empty()) && name.find(' ') == std::string::npos;
+}
+
+TEST_P(ServicesContract, ShortPathNameNamesEachLongNameByItsOwnEightDotThreeAlias) {
+    world().makeDirectory(at("Bootcrest install one"));
+    world().makeDirectory(at("Bootcrest install two"));
+    world().writeFile(at("Bootcrest install one\\result file.text"), "one");
+    world().writeFile(at("Bootcrest install two\\result file.text"), "two");
+    world().makeDirectory(at("DOSNAME"));
+    const std::string base = services().ShortPathName(world().scratch());
+    ASSERT_FALSE(base.empty());
+
+    EXPECT_EQ(services().ShortPathName(at("DOSNAME")), base + "\\DOSNAME") << "a short name stays as it is";
+    const struct {
+        const char* name;
+        const char* content;
+    } directories[] = {{"Bootcrest install one", "one"}, {"Bootcrest install two", "two"}};
+    std::vector<std::string> aliases;
+    for (const auto& [name, content] : directories) {
+        SCOPED_TRACE(name);
+        const std::string file = services().ShortPathName(at(std::string(name) + "\\result file.text"));
+        ASSERT_EQ(file.compare(0, base.size() + 1, base + "\\"), 0) << file;
+        const std::string directory = file.substr(base.size() + 1, file.rfind('\\') - base.size() - 1);
+        EXPECT_TRUE(isEightDotThree(directory)) << directory;
+        EXPECT_TRUE(isEightDotThree(file.substr(file.rfind('\\') + 1))) << file;
+        EXPECT_EQ(services().ShortPathName(at(name)), base + "\\" + directory) << "the directory alone";
+        auto stream = services().OpenTextFile(file, ForReading, false, TristateFalse);
+        EXPECT_EQ(stream->ReadLine(), content) << "the short form names the same file";
+        stream->Close();
+        aliases.push_back(directory);
+    }
+    EXPECT_NE(aliases[0], aliases[1]) << "names alike in their first characters get aliases of their own";
+}
+
+TEST_P(ServicesContract, ShortPathNameOfAMissingPathIsEmpty) {
+    EXPECT_EQ(services().ShortPathName(at("not here")), "");
+    EXPECT_EQ(services().ShortPathName(at("not here\\below")), "");
+}
+
 // ---- install directory ---------------------------------------------------------------------------
 
 TEST_P(ServicesContract, AppPathIsAnExistingDirectoryWithoutTrailingBackslash) {

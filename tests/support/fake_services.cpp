@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace testing_support {
@@ -69,6 +71,42 @@ std::uint32_t readLe(const std::string& bytes, std::size_t at, int width) {
     return value;
 }
 
+// A name that MS-DOS takes as it is: one to eight characters, then at most one dot and one to
+// three more, with no blank and no character that short names refuse.
+bool isShortName(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    const std::size_t base = dot == std::string::npos ? name.size() : dot;
+    const std::size_t extension = dot == std::string::npos ? 0 : name.size() - dot - 1;
+    if (base < 1 || base > 8 || extension > 3 || (dot != std::string::npos && extension == 0)) return false;
+    if (dot != std::string::npos && name.find('.', dot + 1) != std::string::npos) return false;
+    return name.find_first_of(" \"*+,/:;<=>?[]|") == std::string::npos;
+}
+
+// The short name that Windows gives a long one: the first six of its characters that short names
+// allow (blanks and dots left out, other refused ones as "_"), "~" and the first number that no
+// sibling's short name has, then a dot and the first three such characters of its extension; all
+// in upper case.
+std::string shortAlias(const std::string& name, const std::function<bool(const std::string&)>& taken) {
+    auto usable = [](const std::string& text, std::size_t most) {
+        std::string kept;
+        for (char c : text) {
+            if (kept.size() == most) break;
+            if (c == ' ' || c == '.') continue;
+            kept += std::strchr("\"*+,/:;<=>?[]|", c) ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return kept;
+    };
+    const std::size_t dot = name.rfind('.');
+    const std::string base = usable(dot == std::string::npos ? name : name.substr(0, dot), 6);
+    const std::string extension = dot == std::string::npos ? "" : usable(name.substr(dot + 1), 3);
+    for (int number = 1;; ++number) {
+        std::string alias = base + "~" + std::to_string(number);
+        if (alias.size() > 8) alias = base.substr(0, 8 - (alias.size() - base.size())) + "~" + std::to_string(number);
+        if (!extension.empty()) alias += "." + extension;
+        if (!taken(alias)) return alias;
+    }
+}
+
 // Predefined roots may come in their 32-bit or sign-extended 64-bit form.
 platform::reg::Key rootId(platform::reg::Key key) { return key & 0xFFFFFFFFu; }
 bool isPredefined(platform::reg::Key key) { return rootId(key) >= 0x80000000u && rootId(key) <= 0x8000000Fu; }
@@ -82,15 +120,23 @@ struct FakeServices::Node {
     bool directory = false;
     std::string content;
     FileAttributes attributes;
+    std::string shortName;  // the name as MS-DOS knows it: the name itself if it is short, else its alias
     std::map<std::string, std::unique_ptr<Node>> children;  // by upper-case name
 
+    // The child by its name or its short name, in any letter case.
     Node* child(const std::string& leaf) const {
-        auto it = children.find(upper(leaf));
-        return it == children.end() ? nullptr : it->second.get();
+        const std::string key = upper(leaf);
+        if (auto it = children.find(key); it != children.end()) return it->second.get();
+        for (const auto& [name, node] : children)
+            if (upper(node->shortName) == key) return node.get();
+        return nullptr;
     }
     Node& add(const std::string& leaf, bool isDirectory) {
         auto node = std::make_unique<Node>();
         node->name = leaf;
+        node->shortName = isShortName(leaf) ? leaf : shortAlias(leaf, [this](const std::string& alias) {
+            return child(alias) != nullptr;
+        });
         node->directory = isDirectory;
         Node& ref = *node;
         children[upper(leaf)] = std::move(node);
@@ -182,7 +228,8 @@ void FakeServices::setAttributes(const std::string& path, FileAttributes attribu
 
 void FakeServices::remove(const std::string& path) {
     std::string leaf;
-    if (Node* parent = parentOf(path, &leaf)) parent->children.erase(upper(leaf));
+    Node* parent = parentOf(path, &leaf);
+    if (Node* node = parent ? parent->child(leaf) : nullptr) parent->children.erase(upper(node->name));
 }
 
 std::optional<std::string> FakeServices::fileContent(const std::string& path) const {
@@ -338,6 +385,19 @@ std::string FakeServices::Dir(const std::string& path) {
     Node* node = find(path);
     if (!node || node->directory || node->attributes.hidden || node->attributes.system) return "";
     return node->name;
+}
+
+std::string FakeServices::ShortPathName(const std::string& path) {
+    auto parsed = parse(path);
+    if (!parsed || !find(path)) return "";
+    std::string result(1, parsed->drive);
+    result += ':';
+    const Node* node = drives_.at(parsed->drive).get();
+    for (const auto& part : parsed->parts) {
+        node = node->child(part);
+        result += "\\" + node->shortName;
+    }
+    return result;
 }
 
 std::vector<std::string> FakeServices::ListFiles(const std::string& directory) {

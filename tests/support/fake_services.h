@@ -119,6 +119,8 @@ public:
     long CreateDirectoryA(const std::string& path) override;
     // Finds a file by its exact name (no wildcards).
     std::string Dir(const std::string& path) override;
+    // Every long name has its alias, made when the file or directory is (see shortAlias).
+    std::string ShortPathName(const std::string& path) override;
     double Shell(const std::string& commandLine, int windowStyle) override;
     long RegOpenKeyExA(platform::reg::Key root, const std::string& subKey, std::uint32_t options,
                        std::uint32_t desired, platform::reg::Key& result) override;

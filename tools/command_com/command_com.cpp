@@ -8,19 +8,27 @@
 // one more pair of double quotes, which cmd.exe strips again, so a command such
 // as "C:\dir"\utility\x.bat "C:\dir" keeps all of its own quotes. Without "/c"
 // the rest of the command line goes to cmd.exe as it is.
+//
+// Like the real one, it takes only as much of its command line as MS-DOS gives
+// a program: MS-DOS keeps at most 127 characters of command tail (what follows
+// the program's name), and COMMAND.COM /C runs 125 of them. A longer tail is cut
+// there, so that a line too long for MS-DOS goes wrong here too.
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
+constexpr size_t kDosCommandTail = 125;
+
 const wchar_t* skip_blanks(const wchar_t* p) {
     while (*p == L' ' || *p == L'\t') ++p;
     return p;
 }
 
-// The command line after the program's own name, as CreateProcess parses it.
-const wchar_t* arguments(const wchar_t* line) {
+// The command tail: the command line after the program's own name, as
+// CreateProcess parses it, cut where MS-DOS cuts it.
+std::wstring command_tail(const wchar_t* line) {
     if (*line == L'"') {
         ++line;
         while (*line && *line != L'"') ++line;
@@ -28,7 +36,9 @@ const wchar_t* arguments(const wchar_t* line) {
     } else {
         while (*line && *line != L' ' && *line != L'\t') ++line;
     }
-    return skip_blanks(line);
+    std::wstring tail = line;
+    if (tail.size() > kDosCommandTail) tail.resize(kDosCommandTail);
+    return tail;
 }
 
 std::wstring cmd_exe_path() {
@@ -54,7 +64,8 @@ std::wstring cmd_line_for(const wchar_t* args) {
 }  // namespace
 
 int main() {
-    std::wstring line = cmd_line_for(arguments(GetCommandLineW()));
+    const std::wstring tail = command_tail(GetCommandLineW());
+    std::wstring line = cmd_line_for(skip_blanks(tail.c_str()));
 
     STARTUPINFOW own = {};
     own.cb = sizeof own;

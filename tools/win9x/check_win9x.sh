@@ -3,7 +3,9 @@
 #   - the PE header: PE32 (not PE32+), subsystem version 4.0, OS version 4.0;
 #   - every imported function is on the allowed list (one `dll!function` a line; text after the
 #     first blank and lines starting with # are notes);
-#   - no MMX, SSE or SSE2 instruction in the code (P6-class processors without SSE).
+#   - no instruction that a Pentium-class processor lacks, in any function: no MMX, SSE or SSE2
+#     instruction and none of the P6 (Pentium Pro) additions CMOVcc, FCMOVcc, FCOMI, FCOMIP,
+#     FUCOMI, FUCOMIP.
 # Prints one line per problem and exits 1 when there is any, 0 when there is none.
 #
 # Usage: check_win9x.sh ALLOWED_LIST EXECUTABLE...
@@ -35,14 +37,30 @@ imports_of() {
         }'
 }
 
-# objdump -d lines with an MMX/SSE register or an MMX/SSE instruction that names none. The C++
-# exception tables (.gcc_except_table) are data that the linker puts into .text; objdump decodes
-# them as instructions too, so the blocks under that symbol are left out. This needs the symbol
-# table: in a fully stripped file that data is checked as code (which can only add complaints).
-vector_instructions_in() {
-    "$objdump" -d --no-show-raw-insn "$1" |
-        awk '/^[0-9a-f]+ <.*>:$/ { data = ($2 == "<.gcc_except_table>:"); next } !data' |
-        grep -E '%x?mm[0-9]|[[:space:]](emms|ldmxcsr|stmxcsr|sfence|lfence|mfence|prefetch(nta|t0|t1|t2)|movnti|movntq|maskmovq|clflush)([[:space:]]|$)'
+# The instructions that a Pentium (or Pentium MMX, K6, 6x86, WinChip) cannot run, found in objdump
+# -d of every function, one "KIND<TAB>FUNCTION<TAB>INSTRUCTION" line each: "MMX/SSE" for an
+# instruction with an MMX/SSE register or an MMX/SSE instruction that names none, "P6-only" for
+# the conditional moves and the x87 compares into EFLAGS that the Pentium Pro added (CMOVcc,
+# FCMOVcc, FCOMI, FCOMIP, FUCOMI, FUCOMIP). The C++ exception tables (.gcc_except_table) are data
+# that the linker puts into .text; objdump decodes them as instructions too, so the blocks under
+# that symbol are left out. This needs the symbol table: in a fully stripped file that data is
+# checked as code (which can only add complaints).
+unrunnable_instructions_in() {
+    "$objdump" -d --no-show-raw-insn "$1" | awk '
+        /^[0-9a-f]+ <.*>:$/ { function_name = substr($2, 2, length($2) - 3); data = ($2 == "<.gcc_except_table>:"); next }
+        data || !/^ *[0-9a-f]+:\t/ { next }
+        {
+            line = $0
+            sub(/^ +/, "", line)
+            gsub(/[ \t]+/, " ", line)
+            n = split(line, field, " ")
+            for (i = 2; i < n && field[i] ~ /^(lock|rep|repz|repe|repnz|repne|data16|addr16|[c-gs]s)$/; i++) ;
+            mnemonic = field[i]
+            if (line ~ /%x?mm[0-9]/ || mnemonic ~ /^(emms|ldmxcsr|stmxcsr|sfence|lfence|mfence|prefetch(nta|t0|t1|t2)|movnti|movntq|maskmovq|clflush)$/)
+                print "MMX/SSE\t" function_name "\t" line
+            else if (mnemonic ~ /^(cmov[a-z]+|fcmov[a-z]+|fcomip?|fucomip?)$/)
+                print "P6-only\t" function_name "\t" line
+        }'
 }
 
 # The optional header's magic word of a PE file (010b for PE32, 020b for PE32+), read from the
@@ -81,8 +99,8 @@ for exe in "$@"; do
         problem "$name" "import not on the list: $import"
     done < <(comm -13 <(echo "$allowed") <(imports_of "$exe" | sort -u))
 
-    while read -r line; do
-        problem "$name" "MMX/SSE instruction: $(sed -E 's/^[[:space:]]+//; s/[[:space:]]+/ /g' <<<"$line")"
-    done < <(vector_instructions_in "$exe")
+    while IFS=$'\t' read -r kind function line; do
+        problem "$name" "$kind instruction in $function: $line"
+    done < <(unrunnable_instructions_in "$exe")
 done
 exit $status

@@ -166,6 +166,14 @@ std::string Win32Services::Dir(const std::string& path) {
     return name;
 }
 
+// Within MAX_PATH, the longest path that Windows 95/98 know (and a buffer that they fill without
+// being asked for its size first).
+std::string Win32Services::ShortPathName(const std::string& path) {
+    char shortPath[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(shortPath, length) : std::string();
+}
+
 std::string Win32Services::CurDir() {
     char path[MAX_PATH] = {};
     const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);

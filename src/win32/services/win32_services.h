@@ -22,6 +22,7 @@ public:
     long CopyFileA(const std::string& existing, const std::string& target, long failIfExists) override;
     long CreateDirectoryA(const std::string& path) override;
     std::string Dir(const std::string& path) override;
+    std::string ShortPathName(const std::string& path) override;
     double Shell(const std::string& commandLine, int windowStyle) override;
     long RegOpenKeyExA(platform::reg::Key root, const std::string& subKey, std::uint32_t options,
                        std::uint32_t desired, platform::reg::Key& result) override;

@@ -1,8 +1,10 @@
 // The real program under Wine, driven by clicks from another process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "driver.h"
@@ -56,6 +58,7 @@ TEST(Program, TheVersionResourceGivesVersion1Point0AndTheVersionText1Point00) {
     EXPECT_EQ(fixed->dwFileVersionLS, 0u);
     EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32)) << "made for Windows 95/98, not Windows NT";
     const std::pair<const char*, const char*> texts[] = {
         {"FileVersion", "1.00"}, {"ProductVersion", "1.00"}, {"ProductName", "Bootcrest"}, {"InternalName", "Bootcrest"}};
     for (const auto& [name, expected] : texts) {
@@ -265,6 +268,81 @@ TEST(Program, ARunTimeErrorShowsItsNumberAndTextThenEndsTheProgram) {
         ADD_FAILURE() << "the main page did not open";
     }
     if (hadInterpreter) MoveFileA("C:\\command.com.away", "C:\\command.com");
+}
+
+// A name for stageTree whose tree is an install directory of exactly 80 characters, blanks among
+// them: too long for an MS-DOS command line that names it twice, so the program names it by its
+// short form.
+std::string eightyCharacterTreeName(const std::string& name) {
+    char temp[MAX_PATH];
+    const size_t used = GetTempPathA(MAX_PATH, temp) + std::strlen("bootcrest-e2e-");
+    std::string result = name + " an install directory with blanks";
+    while (used + result.size() < 80) result += " and more words";
+    result.resize(80 - std::min<size_t>(used, 70));
+    if (result.back() == ' ') result.back() = 'x';
+    return result;
+}
+
+// Answers the program's message boxes (the staging wait's among them) until one of `outcomes`
+// comes; returns its text, or "" when none came.
+std::string answerUntilOneOf(DWORD pid, const std::vector<std::string>& outcomes) {
+    for (int boxes = 0; boxes < 50; ++boxes) {
+        auto box = waitMessageBox(pid, 60000);
+        if (!box) return "";
+        for (const std::string& outcome : outcomes)
+            if (box->text == outcome) return outcome;
+        answer(*box);
+        eventually([&] { return !IsWindow(box->hwnd); });
+    }
+    return "";
+}
+
+// The probe from an install directory too long for MS-DOS's command line: the real probe script
+// gets the directory whole (by its short form), writes its result there, and the wizard judges it.
+TEST(Program, FromAnEightyCharacterInstallDirectoryTheProbeRunsToItsResult) {
+    const std::string tree = stageTree(eightyCharacterTreeName("probe"), false);
+    ASSERT_EQ(tree.size(), 80u) << tree;
+    Program program(exeIn(tree));
+    ASSERT_TRUE(openMainPage());
+    click(find("Form1", "Option1"));
+    click(find("Form1", "Command1"));
+    auto box = waitMessageBox(program.pid(), 60000);
+    ASSERT_TRUE(box) << "the probe left no result in " << tree;
+    EXPECT_EQ(box->text, "Not Supported:Not Award BIOS detected. The utility will close!");
+    answer(*box);
+    EXPECT_TRUE(program.waitExit(10000));
+}
+
+// The staging run from such a directory: the staging script gets the directory whole and finds the
+// logo that the run staged in its utility directory. The test ends at the outcome, before the
+// reboot page asks Windows to restart.
+TEST(Program, FromAnEightyCharacterInstallDirectoryTheStagingRunsToItsResult) {
+    const std::string tree = stageTree(eightyCharacterTreeName("staging"), true);
+    ASSERT_EQ(tree.size(), 80u) << tree;
+    {
+        std::ofstream bat(tree + "\\utility\\win98Set.bat", std::ios::binary | std::ios::trunc);
+        bat << "@echo off\r\n"
+            << "if exist %1\\utility\\BIOS.bmp echo OK: staged from %1> c:\\temp\\BiosP\\utility\\prog.tmp\r\n"
+            << "if not exist %1\\utility\\BIOS.bmp echo no staged logo in %1> c:\\temp\\BiosP\\utility\\prog.tmp\r\n"
+            << "ren c:\\temp\\BiosP\\utility\\prog.tmp prog.txt\r\n";
+    }
+    Program program(exeIn(tree));
+    ASSERT_TRUE(openMainPage());
+    click(find("Form1", "Option3"));
+    click(find("Form1", "Command1"));
+    ASSERT_TRUE(waitFor("Form6", "", true, 60000)) << "the probe did not lead to the logo-pool page";
+    HWND list = find("Form6", "File1");
+    ASSERT_TRUE(eventually([&] { return SendMessageW(list, LB_GETCOUNT, 0, 0) > 0; }));
+    select(list, 0);
+    click(find("Form6", "Command3"));  // "Next >"
+    ASSERT_TRUE(waitFor("Form4"));
+    click(find("Form4", "Command1"));  // "OK": the confirmation text first
+    auto confirmation = waitMessageBox(program.pid());
+    ASSERT_TRUE(confirmation);
+    answer(*confirmation);
+    eventually([&] { return !IsWindow(confirmation->hwnd); });
+    EXPECT_EQ(answerUntilOneOf(program.pid(), {"Files created success!", "Win98Set.bat fail!"}),
+              "Files created success!");
 }
 
 }  // namespace
