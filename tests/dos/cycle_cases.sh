@@ -254,6 +254,21 @@ writing_lines() {
         line ~ /(^|[ \t])(md|copy|del|ren|attrib|call|type)[ \t]/ || line ~ />/ { print n }'
 }
 
+# after_power_loss DIR: the machine starts again (whatever its start-up files start), then the
+# user runs recover.bat and starts it once more. Nothing lost, the user's own start reached, the
+# flash step at most once.
+after_power_loss() {
+    local dir=$1 runs
+    restart "$dir"
+    recover "$dir"
+    bed_delete "$dir" 'BED\STARTS.TXT'
+    restart "$dir"
+    user_started "$dir"
+    user_files "$dir"
+    runs=$(flash_runs "$dir")
+    [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
+}
+
 # Power loss in the staging after line N: restart (whatever the start-up files start), then
 # recover.bat by hand. Nothing lost, the flash step at most once, the user's start reached.
 case_staging_cut() {
@@ -261,15 +276,7 @@ case_staging_cut() {
     machine_new "$dir"
     head -n "$n" "$TREE/utility/win98Set.bat" | bed_write "$dir" 'BED\CUT.BAT'
     stage "$dir" '' 'C:\BED\CUT.BAT'
-    restart "$dir"
-    recover "$dir"
-    bed_delete "$dir" 'BED\STARTS.TXT'
-    restart "$dir"
-    user_started "$dir"
-    user_files "$dir"
-    local runs
-    runs=$(flash_runs "$dir")
-    [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
+    after_power_loss "$dir"
 }
 
 # machine_staged DIR: a machine with the user's usual files, staged (a copy of MACHINE_STAGED when
@@ -301,15 +308,7 @@ case_recover_cut() {
     fi
     bed_copy_in "$dir" "$full" "$WORK\\RECOVER.BAT"
     rm -f "$full"
-    restart "$dir"
-    recover "$dir"
-    bed_delete "$dir" 'BED\STARTS.TXT'
-    restart "$dir"
-    user_started "$dir"
-    user_files "$dir"
-    local runs
-    runs=$(flash_runs "$dir")
-    [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
+    after_power_loss "$dir"
 }
 
 # The table: name, then the case function and its arguments.
