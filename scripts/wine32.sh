@@ -166,6 +166,10 @@ wine32_start() {
     wine32_register_binfmt
     wine32_mount_system
     say "Binding /tmp/.X11-unix and the checkout $ROOT into the chroot"
+    # X clients reach the display through its abstract socket too; the directory may have gone
+    # (seen on a fresh machine while the chroot was set up), so it is made again for the bind.
+    mkdir -p /tmp/.X11-unix
+    chmod 1777 /tmp/.X11-unix
     wine32_bind /tmp/.X11-unix
     wine32_bind "$ROOT"
 }
