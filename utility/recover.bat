@@ -34,8 +34,8 @@ call SAVED\attribs.bat
 c:
 cd \temp\BiosP\utility
 del SAVED\clear.flg
-echo Recovery: no kept set is marked complete; the start-up files have their attributes back.
-goto end
+echo>LAST.TXT Recovery OK: no kept set was complete; the start-up files have their attributes back.
+goto report
 :restore
 c:
 cd \temp\BiosP\utility

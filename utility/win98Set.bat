@@ -96,8 +96,11 @@ for %%f in (cycle.bat recover.bat reboot.com) do if not exist NEW\%%f goto nocop
 for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist NEW\%%f goto nocopy
 
 rem A cycle staged before, or a set kept by a staging that did not end, is
-rem undone first with the new recover.bat: the user's own files are back.
-if not exist SAVED\saved.flg goto unstaged
+rem undone first with the new recover.bat: the user's own files are back,
+rem also their attributes when a staging stopped while they were cleared.
+if exist SAVED\saved.flg goto undoing
+if not exist SAVED\clear.flg goto unstaged
+:undoing
 call NEW\recover.bat
 c:
 cd \temp\BiosP\utility

@@ -279,6 +279,21 @@ case_staging_cut() {
     after_power_loss "$dir"
 }
 
+# A staging stopped while the user's attributes were cleared for their copy, then a staging
+# again, straight away: the attributes are given back before they are kept afresh.
+case_restage_after_cut() {
+    local dir=$1 n
+    n=$(tr -d '\r' < "$TREE/utility/win98Set.bat" | grep -n -m1 '^call clearatt.bat' | cut -d: -f1)
+    machine_new "$dir"
+    head -n "$n" "$TREE/utility/win98Set.bat" | bed_write "$dir" 'BED\CUT.BAT'
+    stage "$dir" '' 'C:\BED\CUT.BAT'
+    stage "$dir"
+    staged_ok "$dir"
+    recover "$dir"
+    recovered_ok "$dir"
+    user_files "$dir"
+}
+
 # machine_staged DIR: a machine with the user's usual files, staged (a copy of MACHINE_STAGED when
 # that names one).
 machine_staged() {
@@ -332,6 +347,7 @@ full-environment             case_full_environment
 dircmd                       case_dircmd
 stage-twice                  case_stage_twice
 after-failed-staging         case_after_failed
+restage-after-cut            case_restage_after_cut
 refused-nt                   case_refused nt FAIL: not Windows 95/98, OS is Windows_NT.
 refused-msdos-sys            case_refused msdos-sys FAIL: not Windows 95/98, c:\msdos.sys lacks
 failing-restore              case_failing_restore
@@ -343,7 +359,7 @@ EOF
     for n in $(writing_lines "$TREE/utility/win98Set.bat" 'echo>LAST.TXT OK'); do
         printf 'staging-cut-%03d              case_staging_cut %s\n' "$n" "$n"
     done
-    for n in $(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK'); do
+    for n in $(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK: the start-up files are restored'); do
         printf 'recover-hand-cut-%03d         case_recover_cut hand %s\n' "$n" "$n"
         printf 'recover-cycle-cut-%03d        case_recover_cut cycle %s\n' "$n" "$n"
     done
