@@ -66,6 +66,16 @@ flashed() {  # flashed DIR N
     [ "$n" = "$2" ] || fail "the flash step ran $n times, not $2"
 }
 
+# cycle_ran_once DIR: the machine restarts into the cycle, which flashes once and restores, and then
+# starts as the user's own.
+cycle_ran_once() {
+    local dir=$1
+    restart "$dir"
+    user_started "$dir"
+    flashed "$dir" 1
+    user_files "$dir"
+}
+
 # Stage, then recover by hand in a DOS box.
 case_stage_recover() {
     local dir=$1
@@ -102,10 +112,7 @@ case_full_environment() {
     fill_start_environment "$dir"
     stage "$dir" full
     staged_ok "$dir"
-    restart "$dir"
-    user_started "$dir"
-    flashed "$dir" 1
-    user_files "$dir"
+    cycle_ran_once "$dir"
 }
 
 # A DIRCMD of the user's own changes no dir of the scripts.
@@ -129,10 +136,7 @@ case_stage_twice() {
     bed_delete "$dir" "$WORK\\PROG.TXT"
     stage "$dir"
     staged_ok "$dir"
-    restart "$dir"
-    user_started "$dir"
-    flashed "$dir" 1
-    user_files "$dir"
+    cycle_ran_once "$dir"
 }
 
 # A staging that fails changes nothing; one after it stages as usual.
@@ -145,13 +149,10 @@ case_after_failed() {
         fail "without a flash step: prog.txt says \"$(prog_line "$dir")\""
     user_files "$dir"
     bed_delete "$dir" "$WORK\\PROG.TXT"
-    printf '@echo off\r\necho flash %%1>>C:\\BED\\FLASHES.TXT\r\n' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
+    write_flash_step "$dir"
     stage "$dir"
     staged_ok "$dir"
-    restart "$dir"
-    user_started "$dir"
-    flashed "$dir" 1
-    user_files "$dir"
+    cycle_ran_once "$dir"
 }
 
 # A machine that is not Windows 95/98 is refused and left as it is.

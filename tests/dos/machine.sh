@@ -65,8 +65,7 @@ machine_new() {
     bed_mkdir "$dir" 'TEMP\BIOSP'
     bed_mkdir "$dir" "$WORK"
     bed_mkdir "$dir" 'TEMP\BIOSP\BMPDIR'
-    # The flash step of the maker's tools: here one that records each run and its argument.
-    printf '@echo off\r\necho flash %%1>>C:\\BED\\FLASHES.TXT\r\n' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
+    write_flash_step "$dir"
 
     # What Windows 98's IO.SYS sets before the start-up files run, in the 256 bytes of a shell
     # without /E.
@@ -101,6 +100,12 @@ set windir=C:\WINDOWS'
 # fill_start_environment DIR: the starts of the machine begin with their environment nearly full.
 fill_start_environment() {
     printf '%s\n%s\n' "$IO_SYS_ENVIRONMENT" "$FILL_ENVIRONMENT" | bed_dos_text | bed_write "$1" 'BED\START.BAT'
+}
+
+# write_flash_step DIR: the flash step of the maker's tools in the install tree; here one that
+# records each run and its argument in C:\BED\FLASHES.TXT.
+write_flash_step() {
+    printf '@echo off\r\necho flash %%1>>C:\\BED\\FLASHES.TXT\r\n' | bed_write "$1" "${INSTALL#C:\\}\\UTILITY\\FLASHSTP.BAT"
 }
 
 # The environment of a DOS box of Windows 98, which the wizard's c:\command.com /c inherits.
