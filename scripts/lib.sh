@@ -90,15 +90,24 @@ build_win32() {
 
 # Creates a Wine prefix of the project's own at $1 (never the user's default one), without Mono or
 # Gecko and without dialogs, and puts our stand-ins for c:\command.com and the paint program, built
-# in $2 (build/win unless given), into it unless it has them.
+# in $2 (build/win unless given), into it unless it has them. A prefix there already is checked
+# whole (scripts/wine-prefix.sh) and made afresh when it is not; one that cannot be made whole
+# fails the step with an error.
 make_prefix() {
-    local prefix=$1 build=${2:-$ROOT/build/win}
+    local prefix=$1 build=${2:-$ROOT/build/win} lacks=""
     export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ -e "$prefix" ]; then
+        lacks=$(prefix_lacks)
+        if [ -n "$lacks" ]; then
+            say "The Wine prefix $prefix is not whole ($(tr '\n' ';' <<< "$lacks")); making it afresh"
+            wineserver -k 2>/dev/null || true
+            wineserver -w || true
+            rm -rf "$prefix"
+        fi
+    fi
     if [ ! -f "$prefix/system.reg" ]; then
         say "Creating the Wine prefix $prefix"
-        mkdir -p "$prefix"
-        wineboot --init >/dev/null 2>&1 || true
-        wineserver -w
+        boot_whole_prefix || return 1
         # Without a window manager (Xvfb) Wine waits for one on every hide of a managed window.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         wineserver -w
@@ -132,4 +141,5 @@ start_virtual_display() {
     sleep 1
 }
 
+source "$ROOT/scripts/wine-prefix.sh"
 source "$ROOT/scripts/i586-runtime.sh"

@@ -5,10 +5,7 @@
 source "$(dirname "$0")/sandbox.sh"
 : "${MSPAINT_EXE:?}"
 
-mkdir -p "$WINEPREFIX"
-wineserver -p
-trap 'wineserver -k 2>/dev/null' EXIT
-wineboot --init >/dev/null 2>&1
+sandbox_prefix
 cp "$SCRIPT_LAUNCH_EXE" "$C/launch.exe"
 mkdir -p "$C/Program Files/Accessories" "$INSTALL"
 cp "$MSPAINT_EXE" "$C/Program Files/Accessories/mspaint.exe"

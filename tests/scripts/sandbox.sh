@@ -4,6 +4,7 @@
 # Environment (set by CTest): BOOTCREST_TREE, SANDBOX_DIR, COMMAND_COM_EXE,
 # SCRIPT_LAUNCH_EXE, AWARD_PROBE_EXE; REBOOT_STANDIN_EXE for the cycle's runs.
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-prefix.sh"
 
 : "${BOOTCREST_TREE:?}" "${COMMAND_COM_EXE:?}" "${SCRIPT_LAUNCH_EXE:?}" "${AWARD_PROBE_EXE:?}"
 SANDBOX=${SANDBOX_DIR:-/tmp/bootcrest-scripts-$$}
@@ -38,19 +39,25 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
-make_sandbox() {
-    # The prefix is made first, and its making ends before the test begins:
-    # wineboot --init boots a new prefix twice (Wine's loader runs a wineboot
-    # of its own first), each with a service manager, and returns while their
-    # services are still starting. wineserver -w waits until every Wine
-    # process of the prefix has ended. Then one persistent server for the
-    # whole test file, so that Wine's own processes keep running between the
-    # steps; finish() ends it.
+# sandbox_prefix: makes the sandbox's prefix, whole, or ends the test file
+# with a set-up error. The making ends before the test begins: wineboot --init
+# boots a new prefix twice (Wine's loader runs a wineboot of its own first),
+# each with a service manager, and returns while their services are still
+# starting; boot_whole_prefix waits until every Wine process of the prefix
+# has ended and checks that the prefix is whole. Then one persistent server
+# for the whole test file, so that Wine's own processes keep running between
+# the steps; finish() ends it.
+sandbox_prefix() {
     trap 'wineserver -k 2>/dev/null' EXIT
-    mkdir -p "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1
-    wineserver -w
+    if ! boot_whole_prefix; then
+        echo "set-up error: no whole Wine prefix in $WINEPREFIX; the tests of this file did not run"
+        exit 2
+    fi
     wineserver -p
+}
+
+make_sandbox() {
+    sandbox_prefix
     [ -e "$C/command.com" ] || cp "$COMMAND_COM_EXE" "$C/command.com"
     cp "$SCRIPT_LAUNCH_EXE" "$C/launch.exe"
     mkdir -p "$INSTALL"
