@@ -33,8 +33,13 @@ run_win32_tests() {
     local tree="$ROOT/build/win32/bootcrest" prefix="$TESTS32/wineprefix"
     local wine_env=(WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=")
     rm -rf "$prefix"
+    # A prefix that is not whole runs no test: its error ends the 32-bit tests here.
     # shellcheck disable=SC2016
-    wine32_run bash -c 'source "$1/scripts/lib.sh" && make_prefix "$2" "$3"' _ "$ROOT" "$prefix" "$TESTS32"
+    if ! wine32_run bash -c 'source "$1/scripts/lib.sh" && make_prefix "$2" "$3"' _ "$ROOT" "$prefix" "$TESTS32"; then
+        say "32-bit Wine: set-up error, no whole Wine prefix in $prefix; the 32-bit tests did not run"
+        WINE32_FAILED+=("Wine prefix set-up")
+        return 1
+    fi
     wine32_suite "end-to-end tests of the 32-bit Bootcrest.exe" "${wine_env[@]}" BOOTCREST_TREE="$tree" \
         wine "$TESTS32/tests/wine/e2e/e2e_test.exe"
     wine32_run "${wine_env[@]}" wineserver -k || true
