@@ -16,7 +16,9 @@
 #    calls a batch file so), and no Windows program at all: the probe's helper does not run;
 #  - MSDOS.SYS means nothing to FreeDOS: a start runs AUTOEXEC.BAT whatever BootGUI says, so a start
 #    into Windows is a start that runs the user's AUTOEXEC.BAT to its end;
-#  - the flash step's pause after an error waits for a key, which the bed does not press.
+#  - the flash step's pause after an error waits for a key, which the bed does not press;
+#  - FreeCOM's COPY never asks before it overwrites, not even with /-y or COPYCMD=/-Y: a copy
+#    without /y that MS-DOS 7's would stop at to ask does not stop here.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 TREE=$1
@@ -223,36 +225,46 @@ case_flash_no_return() {
 }
 
 # The probe's result appears whole, by a rename in the utility directory, in place of one left
-# over. (The helper is a Windows program, which FreeCOM does not start by a quoted path: the
-# result is then the line end that the script adds, as when the helper does not run at all.)
+# over, and its temporary files (c:\temp\bvprobe.tmp, bversion.tmp in the utility directory) go.
+# FreeCOM starts no program by a quoted path, so the helper does not run here: the result is the
+# line end that the script adds, as when the helper does not run at all.
 case_probe() {
-    local dir=$1
+    local dir=$1 utility=${INSTALL#C:\\}\\UTILITY
     machine_new "$dir"
-    bed_copy_in "$dir" "$TREE/utility/biosprobe.exe" "${INSTALL#C:\\}\\UTILITY\\BIOSPROBE.EXE"
-    printf 'stale result' | bed_write "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TXT"
+    printf 'stale result' | bed_write "$dir" "$utility\\BVERSION.TXT"
+    printf 'stale part' | bed_write "$dir" "$utility\\BVERSION.TMP"
     bed_run "$dir" <<EOF
 @echo off
 $DOS_BOX_ENVIRONMENT
 C:\\COMMAND.COM /C "$INSTALL"\\utility\\proj0000.bat "$INSTALL"
 EOF
     local result
-    result=$(bed_read "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TXT" | od -An -c | tr -s ' \n' ' ')
-    [ -n "$result" ] && [[ $result != *s\ t\ a\ l\ e* ]] || fail "BVersion.txt: \"$result\""
-    ! bed_exists "$dir" "${INSTALL#C:\\}\\UTILITY\\BVERSION.TMP" || fail "bversion.tmp is left in the utility directory"
-    ! bed_exists "$dir" 'TEMP\BVERSION.TMP' || fail "c:\\temp\\bversion.tmp is left"
+    result=$(bed_read "$dir" "$utility\\BVERSION.TXT" | od -An -c | tr -s ' \n' ' ')
+    [ "$result" = ' \r \n ' ] || fail "BVersion.txt is not the script's line end alone: \"$result\""
+    ! bed_exists "$dir" "$utility\\BVERSION.TMP" || fail "bversion.tmp is left in the utility directory"
+    ! bed_exists "$dir" 'TEMP\BVPROBE.TMP' || fail "c:\\temp\\bvprobe.tmp is left"
 }
 
 # The lines of SCRIPT (a host file) after which a power loss leaves a new state on disk: those that
-# write, delete, rename, change attributes or call a script that does, up to the line that holds
-# LAST (the script's success; the lines after it are its failures' and its report's).
+# make, remove, write, rename, move or copy a file or directory, change attributes, redirect output
+# to a file or call a script that may do so, up to the line that holds LAST (the script's success;
+# the lines after it are its failures' and its report's). Fails, saying so, when no line holds LAST.
 writing_lines() {
-    tr -d '\r' < "$1" | awk -v last="$2" '
+    tr -d '\r' < "$1" | awk -v last="$2" -v file="$1" '
         done { next }
         index($0, last) { done = 1 }
         { line = tolower($0); n = NR }
         line ~ /^[ \t@]*rem([ \t]|$)/ || line ~ /^[ \t]*:/ || line ~ /^[ \t]*$/ { next }
-        { gsub(/> *nul/, "", line) }
-        line ~ /(^|[ \t])(md|copy|del|ren|attrib|call|type)[ \t]/ || line ~ />/ { print n }'
+        { gsub(/>>? *nul([ \t]|$)/, " ", line) }
+        line ~ /^[ \t@]*echo[ \t.]/ && line !~ />/ { next }
+        line ~ />/ { print n; next }
+        line ~ /(^|[ \t@\\])(md|mkdir|rd|rmdir|copy|xcopy|move|del|erase|deltree|ren|rename|attrib|call)(\.com|\.exe)?([ \t\/]|$)/ { print n }
+        END {
+            if (!done) {
+                printf "%s: no line holds \"%s\", the end of its cut list\n", file, last > "/dev/stderr"
+                exit 2
+            }
+        }'
 }
 
 # after_power_loss DIR: the machine starts again (whatever its start-up files start), then the
@@ -327,8 +339,12 @@ case_recover_cut() {
     after_power_loss "$dir"
 }
 
-# The table: name, then the case function and its arguments.
+# The table: name, then the case function and its arguments. Fails when a cut list cannot be made.
 cases() {
+    local staging recovering n
+    staging=$(writing_lines "$TREE/utility/win98Set.bat" 'echo>LAST.TXT OK') || return 1
+    recovering=$(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK: the start-up files are restored') ||
+        return 1
     cat <<'EOF'
 both-present                 case_stage_recover
 autoexec-absent              case_stage_recover AUTOEXEC.BAT=absent
@@ -356,11 +372,10 @@ flash-step-switched-off      case_flash_no_return off
 flash-step-chains            case_flash_no_return chain
 probe                        case_probe
 EOF
-    local n
-    for n in $(writing_lines "$TREE/utility/win98Set.bat" 'echo>LAST.TXT OK'); do
+    for n in $staging; do
         printf 'staging-cut-%03d              case_staging_cut %s\n' "$n" "$n"
     done
-    for n in $(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK: the start-up files are restored'); do
+    for n in $recovering; do
         printf 'recover-hand-cut-%03d         case_recover_cut hand %s\n' "$n" "$n"
         printf 'recover-cycle-cut-%03d        case_recover_cut cycle %s\n' "$n" "$n"
     done
@@ -374,10 +389,13 @@ case ${2:-} in
         stage "$3/staged"
         staged_ok "$3/staged"
         exit $FAILED ;;
-    list) cases | awk '{ print $1 }' ;;
+    list)
+        table=$(cases) || exit 1
+        awk '{ print $1 }' <<< "$table" ;;
     run)
         name=$3 dir=$4
-        line=$(cases | awk -v n="$name" '$1 == n')
+        table=$(cases) || exit 2
+        line=$(awk -v n="$name" '$1 == n' <<< "$table")
         [ -n "$line" ] || { echo "no case $name"; exit 2; }
         read -r _ function arguments <<< "$line"
         # shellcheck disable=SC2086
