@@ -1,15 +1,16 @@
 # Making a Wine prefix whole, for the tests and the run command. Sourced (by lib.sh and by the
 # utility-script tests' sandbox.sh), not run; works with or without set -e.
 #
-# wineboot --init can return, and a prefix be used, before the prefix is whole: its boot copies
-# Wine's programs into the system directory in a pass of its own, which under the emulated 32-bit
-# Wine on a busy machine takes minutes, and a boot that dies or is cut short leaves a system
-# directory with only part of them. Such a prefix looks fine until a test's command line answers
-# "Can't recognize 'attrib ...'". So every prefix is checked before it is used, and made once
-# more when it is not whole.
+# A prefix's boot copies Wine's programs into the system directory one by one, in a pass of its
+# own (over a minute under the emulated 32-bit Wine on a busy machine); a prefix used before that
+# pass has ended, or after it died or was cut short, has only part of them, and nothing says so
+# until a test's command line answers "Can't recognize 'attrib ...'" (Wine's cmd answers that
+# for a program that is missing and for one that does not start alike). So every prefix is
+# checked before it is used, and made once more when it is not whole.
 
-# The programs of the system directory that the utility scripts and the tests run.
-PREFIX_PROGRAMS=(cmd.exe attrib.exe find.exe)
+# The programs of the system directory that the utility scripts and the tests run (reg sets up
+# the prefixes and the Windows 95/98 look of the sandboxes).
+PREFIX_PROGRAMS=(cmd.exe attrib.exe find.exe reg.exe)
 
 # prefix_lacks: what keeps the prefix $WINEPREFIX from being whole, one thing a line; nothing
 # when it is whole. Whole means: its registry is written, the system directory holds the programs
