@@ -15,6 +15,8 @@
 #    output only to nul.
 #  - A label counts by its first eight characters: two labels alike in them
 #    are refused, and so is a goto without its label.
+#  - COPYCMD=/-Y in the user's environment makes COPY ask before it
+#    overwrites, and a hidden script waits for ever: every COPY says /y.
 set -uo pipefail
 shopt -s nocasematch
 
@@ -111,6 +113,26 @@ conditional_output() {
     [[ $rest == *\>* ]] && REASON="an output redirection on an IF or FOR line is opened whatever the condition"
 }
 
+# copy_without_y LINE: sets REASON when the command of LINE, after its IF
+# conditions and FOR head, is a COPY without /y.
+copy_without_y() {
+    REASON=
+    local code=${1#"${1%%[![:blank:]@]*}"}
+    local condition='^if[[:blank:]]+(not[[:blank:]]+)?(exist[[:blank:]]+[^[:blank:]]+|errorlevel[[:blank:]]+[0-9]+|[^[:blank:]]*==[^[:blank:]]*)[[:blank:]]+(.*)$'
+    while true; do
+        if [[ $code =~ $condition ]]; then
+            code=${BASH_REMATCH[3]}
+        elif [[ $code =~ ^for[[:blank:]]+%%[a-z][[:blank:]]+in[[:blank:]]+\([^\)]*\)[[:blank:]]+do[[:blank:]]+(.*)$ ]]; then
+            code=${BASH_REMATCH[1]}
+        else
+            break
+        fi
+    done
+    [[ $code =~ ^copy([[:blank:]]|$) ]] || return
+    [[ $code =~ [[:blank:]]/y([[:blank:]]|$) ]] ||
+        REASON="a COPY without /y asks before it overwrites when COPYCMD=/-Y is set"
+}
+
 # label_key NAME: what COMMAND.COM compares of a label.
 label_key() { KEY=${1,,}; KEY=${KEY:0:8}; }
 
@@ -154,6 +176,8 @@ for file in "$@"; do
         nt_only "$line"
         [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
         conditional_output "$line"
+        [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
+        copy_without_y "$line"
         [ -n "$REASON" ] && problem "$file" "$number" "$REASON"
     done < <(lines_of "$file")
 done

@@ -47,8 +47,17 @@ for line in 'if errorlevel 1 echo>SAVED\x.no absent' 'if not exist x echo hi > y
     'if exist x type x >> y.txt' 'for %%f in (a b) do echo %%f>>list.txt' '@if "%1"=="" echo>x.txt'; do
     line_verdict fail "$line"
 done
-line_verdict pass 'if not exist x copy a x > nul' 'for %%f in (a b) do attrib -r %%f >nul' \
+line_verdict pass 'if not exist x copy /y a x > nul' 'for %%f in (a b) do attrib -r %%f >nul' \
     'if errorlevel 1 goto end' 'echo>x.txt y' 'find "a" < x.txt > nul' ':end'
+
+# With COPYCMD=/-Y a COPY without /y asks before it overwrites: every COPY says /y.
+verdict fail "$HERE/fixtures/copy_without_y.bat" "a result copied over a leftover without /y"
+for line in 'copy LAST.TXT RECOVER.TXT > nul' 'if exist a copy a b > nul' '@copy a b' \
+    'for %%f in (a b) do if exist %%f copy %%f SAVED > nul' 'if not "%1"=="" copy %1 x > nul'; do
+    line_verdict fail "$line"
+done
+line_verdict pass 'copy /y a b > nul' 'COPY /Y a b' 'if exist a copy /y a b > nul' \
+    'for %%f in (a b) do copy /y %%f SAVED > nul' 'echo copy them back' 'rem copy a b' 'xcopy /y a b'
 
 # Labels count by their first eight characters; a goto needs its label.
 line_verdict fail ':keepauto1' ':keepauto2'
