@@ -17,6 +17,8 @@
 #     unlike its own errors (1). A restart (reboot.com) ends qemu with status 0 (-no-reboot). Any
 #     other end of qemu (1 when it cannot start, for one) is a fault of the bed, not of the scripts.
 # The user's CONFIG.SYS is never processed by FreeDOS here: it is data, like MSDOS.SYS.
+# A PAUSE waits for a key as it does for the user: the bed presses Enter through qemu's monitor
+# once the screen shows "Press any key to continue" and notes each key in DIR/keys.txt.
 #
 # A step of the bed that fails (mformat, mcopy, mmd, mdel, mattrib, qemu) stops the case at once
 # with "BED SET-UP ERROR" and what the tool said, also from inside a pipeline: the shell that
@@ -106,7 +108,7 @@ bed_clone() {
     rm -rf "$2"
     mkdir -p "$2" || bed_error "the bed directory $2 cannot be made"
     bed_tool "a copy of the bed $1" cp -r --sparse=always "$1"/. "$2"/
-    rm -f "$2/screen.txt" "$2/serial.txt" "$2/qemu.err"
+    rm -f "$2/screen.txt" "$2/serial.txt" "$2/qemu.err" "$2/keys.txt"
 }
 
 # bed_set_environment DIR BYTES: the environment size of the bed's shell from the next boot on.
@@ -166,17 +168,41 @@ bed_set_attributes() {
     bed_tool "the attributes of C:\\$path cannot be set" mattrib -i "$(bed_drive "$dir")" "$@" "$(bed_mtools_path "$path")"
 }
 
+# bed_press_keys DIR FD: while a boot runs, presses Enter (qemu monitor on FD) after every
+# "Press any key" prompt that the screen shows, each noted in DIR/keys.txt.
+bed_press_keys() {
+    local dir=$1 fd=$2 seen=0 shown
+    while sleep 0.5; do
+        shown=$(grep -c 'Press any key' "$dir/serial.txt" 2>/dev/null) || shown=0
+        [ "$shown" -gt "$seen" ] || continue
+        sleep 1
+        echo 'sendkey ret' >&"$fd"
+        echo "key pressed" >> "$dir/keys.txt"
+        seen=$shown
+    done
+}
+
 # bed_boot DIR: boots the bed once. Sets BED_END to "off" (OFF.COM), "restart" (the machine
 # restarted itself) or "hung" (no end within BED_BOOT_LIMIT seconds). What DOS showed is appended
-# to DIR/screen.txt, qemu's error output is DIR/qemu.err. Any other end of qemu is a set-up error.
+# to DIR/screen.txt. Any other end of qemu is a set-up error, with what qemu said.
 bed_boot() {
-    local dir=$1 rc=0
+    local dir=$1 rc=0 monitor keys watcher
     rm -f "$dir/serial.txt"
+    monitor="$dir/monitor.fifo"
+    rm -f "$monitor"
+    mkfifo "$monitor"
+    exec {keys}<>"$monitor"
+    bed_press_keys "$dir" "$keys" &
+    watcher=$!
     timeout -k 5 "$BED_BOOT_LIMIT" qemu-system-i386 -m 32 -display none -no-reboot -nodefaults \
         -device isa-debug-exit,iobase=0xf4,iosize=0x04 \
         -drive "file=$dir/disk.img,format=raw,if=ide" -drive "file=$dir/floppy.img,format=raw,if=floppy" \
         -fw_cfg "name=etc/sercon-port,file=$dir/sercon-port" -serial "file:$dir/serial.txt" \
-        2> "$dir/qemu.err" || rc=$?
+        -monitor stdio <&"$keys" > "$dir/monitor.txt" 2> "$dir/qemu.err" || rc=$?
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+    exec {keys}>&-
+    rm -f "$monitor"
     # No serial log when qemu did not start: then qemu.err says why.
     [ ! -f "$dir/serial.txt" ] || tr -d '\r' < "$dir/serial.txt" >> "$dir/screen.txt"
     case $rc in
