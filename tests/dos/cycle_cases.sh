@@ -187,6 +187,8 @@ case_failing_restore() {
     bed_boot "$dir"
     [ "$BED_END" = off ] || fail "with a restore that fails the computer restarted ($BED_END)"
     grep -q 'RECOVER.BAT once more' "$dir/screen.txt" || fail "no message on how to finish by hand"
+    # Windows may start once the cycle ends: the message waits for a key first.
+    [ -s "$dir/keys.txt" ] || fail "the message on how to finish by hand did not wait for a key"
     bed_boot "$dir"
     [ "$BED_END" = off ] || fail "second start: the computer restarted ($BED_END)"
     flashed "$dir" 1
@@ -320,30 +322,157 @@ machine_staged() {
     staged_ok "$dir"
 }
 
+# cut_recover DIR N [off]: the work directory's recover.bat becomes its first N lines (and, with
+# "off", a power-off right after them); the full one is kept in DIR/recover.full for uncut_recover.
+cut_recover() {
+    local dir=$1 n=$2
+    bed_read "$dir" "$WORK\\RECOVER.BAT" > "$dir/recover.full" || fail "no RECOVER.BAT in the work directory"
+    { head -n "$n" "$dir/recover.full"
+      [ "${3:-}" != off ] || printf 'C:\\BED\\OFF.COM\r\n'; } | bed_write "$dir" "$WORK\\RECOVER.BAT"
+}
+uncut_recover() { bed_copy_in "$1" "$1/recover.full" "$WORK\\RECOVER.BAT"; }
+
 # Power loss in recover.bat after line N, run by hand or by the cycle: then the next start and,
 # by hand, recover.bat in full. Nothing lost, the flash step at most once.
 case_recover_cut() {
     local dir=$1 how=$2 n=$3
     machine_staged "$dir"
-    local full
-    full=$(mktemp)
-    bed_read "$dir" "$WORK\\RECOVER.BAT" > "$full"
-    head -n "$n" "$full" | bed_write "$dir" "$WORK\\RECOVER.BAT"
+    cut_recover "$dir" "$n"
     if [ "$how" = hand ]; then
         recover "$dir"
     else
         bed_boot "$dir"   # the cycle, whose restore stops there
     fi
-    bed_copy_in "$dir" "$full" "$WORK\\RECOVER.BAT"
-    rm -f "$full"
+    uncut_recover "$dir"
     after_power_loss "$dir"
+}
+
+# Power loss in the cycle's restore right after line N of recover.bat, and nothing done by hand:
+# the starts that follow end at the user's own, with the user's files and attributes, and the
+# flash step has run once. A kept set still marked then is noted (a later staging undoes it).
+case_cycle_cut() {
+    local dir=$1 n=$2
+    machine_staged "$dir"
+    cut_recover "$dir" "$n" off
+    bed_boot "$dir"
+    uncut_recover "$dir"
+    bed_delete "$dir" 'BED\STARTS.TXT'
+    bed_delete "$dir" 'BED\USER.TXT'
+    cycle_ran_once "$dir"
+    ! bed_exists "$dir" "$WORK\\SAVED\\SAVED.FLG" ||
+        echo "  NOTE: after the user's start the kept set is still marked (SAVED\\saved.flg)"
+}
+
+# The lines of recover.bat where the cycle's restore is cut: its writing lines, from the first
+# that changes a start-up file on C:, that change a start-up file or the kept set's attribs.bat or
+# marker. Those that make a start-up file empty or delete it are left out: the usual machine,
+# which these cuts start from, takes neither.
+restore_cut_lines() {
+    local lines
+    lines=$(writing_lines "$1" "$2") || return 1
+    # shellcheck disable=SC2086
+    tr -d '\r' < "$1" | awk -v want=" $(echo $lines) " 'index(want, " " NR " ") {
+        line = tolower($0)
+        if (line ~ /c:\\(msdos\.sys|config\.sys|autoexec\.bat)/) restoring = 1
+        if (restoring && line ~ /c:\\(msdos\.sys|config\.sys|autoexec\.bat)|attribs\.bat|saved\.flg/ &&
+            line !~ /type +nul|del +c:\\/) print NR }'
+}
+
+# small_tree DIR: the install tree of DIR's machine holds a logo of one cluster and no template,
+# so that the staging's copies of it are small.
+small_tree() {
+    local dir=$1 utility=${INSTALL#C:\\}\\UTILITY
+    head -c "$(bed_cluster_bytes "$dir")" "$TREE/utility/template.bmp" | bed_write "$dir" "$utility\\BIOS.BMP"
+    bed_delete "$dir" "$utility\\TEMPLATE.BMP"
+}
+
+# measure_need BASE STAGED: the clusters that a staging of the machine BASE needs free, STAGED
+# being the same machine after a successful staging: what the staging leaves written, and the
+# install tree's utility directory, which it copies to NEW on the way.
+measure_need() {
+    echo $(( $(bed_free_clusters "$1") - $(bed_free_clusters "$2") +
+             $(bed_clusters "$1" "${INSTALL#C:\\}\\UTILITY") ))
+}
+
+# staging_need DIR KIND: sets NEED to the clusters that a staging needs on the usual machine with
+# the usual install tree (KIND "usual") or with small_tree's ("small"): as prepare measured it, or
+# measured here on machines of its own under DIR.
+staging_need() {
+    local dir=$1 kind=$2 saved=${MACHINE_BASE:-/nonexistent}/../need-$2
+    NEED=''
+    if [ -f "$saved" ]; then
+        NEED=$(cat "$saved")
+        return
+    fi
+    machine_new "$dir/need-base"
+    [ "$kind" = usual ] || small_tree "$dir/need-base"
+    bed_clone "$dir/need-base" "$dir/need-staged"
+    stage "$dir/need-staged"
+    staged_ok "$dir/need-staged" && NEED=$(measure_need "$dir/need-base" "$dir/need-staged")
+    rm -rf "$dir/need-base" "$dir/need-staged"
+}
+
+# staged_or_failed DIR: a staging either staged the cycle, which then runs through once and gives
+# the user's start back, or reported "FAIL: " and a reason and left the user's files as they were.
+staged_or_failed() {
+    local dir=$1 line
+    line=$(prog_line "$dir")
+    case $line in
+        OK*) staged_ok "$dir" && cycle_ran_once "$dir" ;;
+        "FAIL: "?*) user_files "$dir" ;;
+        *) fail "staging: prog.txt says \"$line\", neither OK nor FAIL with a reason (LAST.TXT: \"$(last_line "$dir")\")"
+           user_files "$dir" ;;
+    esac
+}
+
+# A staging on a full disk: drive C: keeps MARGIN clusters free beyond what a staging needs there
+# (fewer when MARGIN is negative), with the usual install tree or small_tree's ("small", whose
+# staging runs full while it keeps the user's files when a few clusters are short).
+case_full_disk() {
+    local dir=$1 kind=$2 margin=$3
+    machine_new "$dir"
+    [ "$kind" = usual ] || small_tree "$dir"
+    staging_need "$dir" "$kind"
+    [ -n "$NEED" ] || { fail "the staging's need could not be measured"; return; }
+    bed_step "$dir" < <(staging_box)
+    bed_fill "$dir" $((NEED + margin))
+    bed_boot "$dir"
+    [ "$BED_END" = off ] || fail "the staging on a full disk ended $BED_END"
+    bed_delete "$dir" 'BED\STEP.BAT'
+    staged_or_failed "$dir"
+}
+
+# A staging whose undo of a cycle staged before fails (its kept set lacks a file), with a
+# RECOVER.TXT of an earlier run in the work directory and COPYCMD=/-Y in the DOS box, which makes
+# MS-DOS's COPY ask before it overwrites unless it is given /y: the staging ends, and reports the
+# failure with the recovery's own words. The start-up files stay the cycle's.
+case_undo_fails() {
+    local dir=$1 f
+    machine_staged "$dir"
+    bed_delete "$dir" "$WORK\\PROG.TXT"
+    bed_delete "$dir" "$WORK\\SAVED\\CONFIG.SYS"
+    printf 'recovery of an earlier run\r\n' | bed_write "$dir" "$WORK\\RECOVER.TXT"
+    DOS_BOX_ENVIRONMENT+=$'\nset COPYCMD=/-Y'
+    BED_BOOT_LIMIT=120 stage "$dir"
+    [ "$BED_END" = off ] || fail "the staging ended $BED_END"
+    local result
+    result=$(bed_read "$dir" "$WORK\\PROG.TXT" | tr -d '\r')
+    [[ $(head -n 1 <<< "$result") == "FAIL: the logo cycle staged before could not be undone"* ]] ||
+        fail "prog.txt says \"$(head -n 1 <<< "$result")\""
+    [[ $(sed -n 2p <<< "$result") == "Recovery FAIL: "?* ]] ||
+        fail "prog.txt does not go on with the recovery's line: \"$(sed -n 2p <<< "$result")\""
+    for f in "${STARTUP_FILES[@]}"; do
+        is_cycle_file "$dir" "$f" || fail "C:\\$f is no longer the cycle's"
+    done
 }
 
 # The table: name, then the case function and its arguments. Fails when a cut list cannot be made.
 cases() {
-    local staging recovering n
+    local staging recovering restoring n
     staging=$(writing_lines "$TREE/utility/win98Set.bat" 'echo>LAST.TXT OK') || return 1
     recovering=$(writing_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK: the start-up files are restored') ||
+        return 1
+    restoring=$(restore_cut_lines "$TREE/utility/recover.bat" 'echo>LAST.TXT Recovery OK: the start-up files are restored') ||
         return 1
     cat <<'EOF'
 both-present                 case_stage_recover
@@ -371,6 +500,17 @@ failing-restore              case_failing_restore
 flash-step-switched-off      case_flash_no_return off
 flash-step-chains            case_flash_no_return chain
 probe                        case_probe
+undo-fails-copycmd           case_undo_fails
+full-disk-0                  case_full_disk usual 0
+full-disk-1                  case_full_disk usual 1
+full-disk-2                  case_full_disk usual 2
+full-disk-3                  case_full_disk usual 3
+full-disk-4                  case_full_disk usual 4
+full-disk-5                  case_full_disk usual 5
+full-disk-short-1            case_full_disk usual -1
+full-disk-short-2            case_full_disk usual -2
+full-disk-small-short-8      case_full_disk small -8
+full-disk-small-short-10     case_full_disk small -10
 EOF
     for n in $staging; do
         printf 'staging-cut-%03d              case_staging_cut %s\n' "$n" "$n"
@@ -379,15 +519,26 @@ EOF
         printf 'recover-hand-cut-%03d         case_recover_cut hand %s\n' "$n" "$n"
         printf 'recover-cycle-cut-%03d        case_recover_cut cycle %s\n' "$n" "$n"
     done
+    for n in $restoring; do
+        printf 'cycle-cut-%03d                case_cycle_cut %s\n' "$n" "$n"
+    done
 }
 
 case ${2:-} in
     prepare)
-        # The machines that cases copy: the usual one, and the same staged.
+        # The machines that cases copy: the usual one, and the same staged; and what a staging
+        # needs free on it, with the usual install tree and with a small one.
         MACHINE_BASE='' machine_new "$3/base"
         bed_clone "$3/base" "$3/staged"
+        bed_clone "$3/base" "$3/small-base"
+        small_tree "$3/small-base"
+        bed_clone "$3/small-base" "$3/small-staged"
+        stage "$3/small-staged" > "$3/small.log" &
         stage "$3/staged"
-        staged_ok "$3/staged"
+        wait
+        staged_ok "$3/staged" && measure_need "$3/base" "$3/staged" > "$3/need-usual"
+        staged_ok "$3/small-staged" && measure_need "$3/small-base" "$3/small-staged" > "$3/need-small"
+        rm -rf "$3/small-base" "$3/small-staged"
         exit $FAILED ;;
     list)
         table=$(cases) || exit 1
@@ -401,5 +552,5 @@ case ${2:-} in
         # shellcheck disable=SC2086
         $function "$dir" $arguments
         exit $FAILED ;;
-    *) echo "usage: $0 TREE list | TREE run NAME DIR" >&2; exit 2 ;;
+    *) echo "usage: $0 TREE list | TREE run NAME DIR | TREE prepare DIR" >&2; exit 2 ;;
 esac

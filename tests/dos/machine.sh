@@ -1,5 +1,5 @@
 # A Windows 95/98 machine on the DOS bed, as far as the utility scripts see it: the user's start-up
-# files, C:\WINDOWS\COMMAND with FIND and ATTRIB, the install tree, and the steps that the wizard,
+# files, C:\WINDOWS\COMMAND with FIND, ATTRIB and XCOPY, the install tree, and the steps that the wizard,
 # Windows and the user take. Sourced after bed.sh, with TREE set to the install tree
 # (Bootcrest.exe's directory) whose utility directory is under test.
 #
@@ -51,6 +51,7 @@ machine_new() {
     bed_mkdir "$dir" 'WINDOWS\TEMP'
     bed_copy_in "$dir" "$BED_FREEDOS/FIND.COM" 'WINDOWS\COMMAND\FIND.COM'
     bed_copy_in "$dir" "$BED_FREEDOS/ATTRIB.COM" 'WINDOWS\COMMAND\ATTRIB.COM'
+    bed_copy_in "$dir" "$BED_FREEDOS/XCOPY.EXE" 'WINDOWS\COMMAND\XCOPY.EXE'
     bed_mkdir "$dir" 'PROGRA~1'
     bed_mkdir "$dir" "${INSTALL#C:\\}"
     bed_mkdir "$dir" "${INSTALL#C:\\}\\UTILITY"
@@ -131,10 +132,15 @@ set BCFILL9=x'
 # with the install directory in double quotes. "full" fills the DOS box's environment first.
 # SCRIPT (a C:\ path) runs in place of the installed win98Set.bat.
 stage() {
-    local dir=$1 fill="" script="\"$INSTALL\"\\utility\\win98Set.bat"
-    [ "${2:-}" = full ] && fill=$FILL_ENVIRONMENT
-    [ -z "${3:-}" ] || script=$3
-    bed_run "$dir" <<EOF
+    bed_run "$1" < <(staging_box "${@:2}")
+}
+
+# staging_box [full] [SCRIPT]: the DOS box of stage, as a batch file on standard output.
+staging_box() {
+    local fill="" script="\"$INSTALL\"\\utility\\win98Set.bat"
+    [ "${1:-}" = full ] && fill=$FILL_ENVIRONMENT
+    [ -z "${2:-}" ] || script=$2
+    cat <<EOF
 @echo off
 $DOS_BOX_ENVIRONMENT
 $fill
