@@ -1,9 +1,9 @@
 @echo off
-rem clearatt.bat (for win98Set.bat): clears the system, hidden and read-only
-rem attributes of c:\msdos.sys, c:\autoexec.bat and c:\config.sys, so that
-rem they can be replaced. attrib takes all switches in one command on
-rem Windows 95/98 (and must, for hidden or system files); Wine's attrib
-rem applies only the last switch of each sign, so the others follow alone.
-for %%f in (c:\msdos.sys c:\autoexec.bat c:\config.sys) do attrib -s -h -r %%f > nul
-for %%f in (c:\msdos.sys c:\autoexec.bat c:\config.sys) do attrib -s %%f > nul
-for %%f in (c:\msdos.sys c:\autoexec.bat c:\config.sys) do attrib -h %%f > nul
+rem clearatt.bat FILE (for win98Set.bat): clears the system, hidden and
+rem read-only attributes of FILE, so that it can be replaced or, in SAVED,
+rem copied back. attrib takes all switches in one command on Windows 95/98
+rem (and must, for hidden or system files); Wine's attrib applies only the
+rem last switch of each sign, so the others follow alone.
+attrib -s -h -r %1 > nul
+attrib -s %1 > nul
+attrib -h %1 > nul

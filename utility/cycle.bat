@@ -13,9 +13,12 @@ rem step never returned - only restores.
 rem The restart happens only when recover.bat reports in LAST.TXT that the
 rem files are restored and none of them is the cycle's own any more: else
 rem every start would run the cycle again, so the computer stays at the
-rem MS-DOS prompt with a message that says how to finish by hand.
+rem MS-DOS prompt with a message that says how to finish by hand - BYHAND.TXT
+rem holds the commands - and waits for a key: once the user's msdos.sys is
+rem back, Windows starts as soon as this ends and the message would be gone.
 rem No decision rests on a variable: the cycle's environment is small.
 set DIRCMD=
+set COPYCMD=
 c:
 cd \temp\BiosP\utility
 if exist FLASHED.FLG goto restore
@@ -64,9 +67,9 @@ echo.
 echo Bootcrest: the start-up files could not all be restored, so the computer
 echo does not restart; starting again would only restore again, and the flash
 echo step does not run again. C:\TEMP\BIOSP\UTILITY\LAST.TXT says why.
-echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more. Should
-echo it fail or find no kept set, copy MSDOS.SYS, AUTOEXEC.BAT and CONFIG.SYS
-echo from C:\TEMP\BIOSP\UTILITY\SAVED to C:\ yourself; where AUTOEXEC.NO or
-echo CONFIG.NO stands instead, delete that file from C:\. Then delete SAVED.FLG
-echo in SAVED, so that the next staging keeps your files, and restart.
+echo To finish by hand, run C:\TEMP\BIOSP\UTILITY\RECOVER.BAT once more; from a
+echo start-up floppy, type PATH C:\WINDOWS\COMMAND first, for FIND and ATTRIB.
+type BYHAND.TXT
+echo Windows may start when this ends: read the above first.
+pause
 :end

@@ -9,8 +9,9 @@ rem No variable is set: the caller tests the errorlevel at once.
 rem
 rem The file is read through input redirection, which opens hidden and
 rem system files too. A redirection from a missing file skips its command
-rem and leaves the errorlevel as it was, so a missing file is not read:
-rem every outcome comes from a find that has run.
+rem and leaves the errorlevel as it was: a find that reads nothing from nul
+rem sets it to 1 first, which then stands for "not there". No pipe is read:
+rem one that cannot run, for want of room on the disk, would say "not there".
 if not "%1"=="" goto one
 call %0 c:\msdos.sys
 if not errorlevel 1 goto end
@@ -19,7 +20,6 @@ if not errorlevel 1 goto end
 call %0 c:\autoexec.bat
 goto end
 :one
-dir /a /b %1 | find "." > nul
-if errorlevel 1 goto end
+find "Bootcrest logo cycle" < nul > nul
 find "Bootcrest logo cycle" < %1 > nul
 :end

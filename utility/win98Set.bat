@@ -30,7 +30,15 @@ rem    where it arises;
 rem  - a line holds at most 127 characters, so the install directory is
 rem    named once, where its utility directory is copied to NEW;
 rem  - copy's exit code means nothing: each write is judged by the file it
-rem    leaves; a label counts by its first eight characters.
+rem    leaves; a label counts by its first eight characters;
+rem  - COPYCMD=/-Y makes copy ask before it overwrites: every copy says /y;
+rem  - a pipe needs room on the disk for its temporary files: a pipe that
+rem    cannot run reads as "not found", so none is trusted to say "absent"
+rem    unless a pipe just like it is shown to run.
+rem A full disk costs nothing: the room for the result is taken first, the
+rem temporary copy NEW goes as soon as it is copied, and the user's files
+rem are kept only once the notes on them are known whole. Their attributes
+rem are never cleared before they are kept.
 rem
 rem Windows 95/98 is recognised by two marks, both needed:
 rem  - OS is not Windows_NT: the NT family sets it for every program,
@@ -42,6 +50,7 @@ rem Windows ME has both marks but starts no MS-DOS: its VER names it.
 rem Key names are matched in the letter case that Windows Setup writes.
 
 set DIRCMD=
+set COPYCMD=
 if not exist c:\temp\nul md c:\temp
 if not exist c:\temp\BiosP\nul md c:\temp\BiosP
 if not exist c:\temp\BiosP\utility\nul md c:\temp\BiosP\utility
@@ -54,6 +63,15 @@ if exist LAST.TXT del LAST.TXT
 if exist prog.tmp del prog.tmp
 if exist LAST.TXT goto stale
 if exist prog.tmp goto stale
+rem The room for the result, taken while there is room: each outcome below
+rem rewrites LAST.TXT's line in the room it holds, and the report copies
+rem that over prog.tmp, also when the staging has filled the disk.
+echo>LAST.TXT FAIL: the staging stopped before its end.
+echo>prog.tmp FAIL: the staging stopped before its end.
+find "FAIL" < LAST.TXT > nul
+if errorlevel 1 goto full
+find "FAIL" < prog.tmp > nul
+if errorlevel 1 goto full
 
 if "%OS%"=="Windows_NT" goto isnt
 dir /a /b c:\msdos.sys | find "." > nul
@@ -62,6 +80,8 @@ find "[Options]" < c:\msdos.sys > nul
 if errorlevel 1 goto notw9x
 find "WinDir=" < c:\msdos.sys > nul
 if errorlevel 1 goto notw9x
+ver | find "." > nul
+if errorlevel 1 goto nopipe
 ver | find "Millennium" > nul
 if not errorlevel 1 goto isme
 
@@ -69,6 +89,8 @@ rem Files of an earlier run are replaced; one that is read-only, hidden or
 rem system would stay as it is, so the run stops before any change.
 if not exist NEW\nul md NEW
 if not exist NEW\nul goto nonew
+ver | find "." > nul
+if errorlevel 1 goto nopipe
 dir /a:r /b *.* | find "." > nul
 if not errorlevel 1 goto locked
 dir /a:h /b *.* | find "." > nul
@@ -97,7 +119,8 @@ for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist NEW\%%f goto 
 
 rem A cycle staged before, or a set kept by a staging that did not end, is
 rem undone first with the new recover.bat: the user's own files are back,
-rem also their attributes when a staging stopped while they were cleared.
+rem also their attributes when a staging of an earlier version stopped
+rem while they were cleared (clear.flg).
 if exist SAVED\saved.flg goto undoing
 if not exist SAVED\clear.flg goto unstaged
 :undoing
@@ -107,7 +130,7 @@ cd \temp\BiosP\utility
 if not exist LAST.TXT goto noundo
 find "Recovery OK" < LAST.TXT > nul
 if errorlevel 1 goto noundo
-del LAST.TXT
+echo>LAST.TXT FAIL: the staging stopped before its end.
 :unstaged
 rem The current files must not be the cycle's own: they are when a marker
 rem was lost after an earlier staging, and then the user's files can only
@@ -120,6 +143,11 @@ rem so that none of an earlier run can pass for a new copy.
 for %%f in (bios.bmp FLASHSTP.BAT cycle.bat recover.bat reboot.com) do if exist %%f del %%f
 for %%f in (keepattr.bat clearatt.bat iscycle.bat FLASHED.FLG FLASHERR.FLG) do if exist %%f del %%f
 copy /y NEW\*.* . > nul
+rem NEW goes at once, so that its room is free again for what follows.
+cd NEW
+for %%f in (*.*) do del %%f
+cd ..
+rd NEW
 for %%f in (bios.bmp FLASHSTP.BAT cycle.bat recover.bat reboot.com) do if not exist %%f goto nocopy
 for %%f in (keepattr.bat clearatt.bat iscycle.bat) do if not exist %%f goto nocopy
 if exist FLASHED.FLG goto nocopy
@@ -134,63 +162,78 @@ for %%f in (autoexec.no config.no msdos.no autoexec.emp config.emp msdos.emp) do
 rem attribs.bat gets the attrib commands for the files' attributes, ending
 rem in a line that shows it was written whole; autoexec.no and config.no
 rem stand for a file that is not there, .emp for an empty one.
-echo>SAVED\attribs.bat rem Attributes of the user's start-up files.
+echo>SAVED\attribs.bat rem Attributes of the user's start-up files, by name.
 call keepattr.bat msdos sys
 call keepattr.bat autoexec bat
 call keepattr.bat config sys
 echo>>SAVED\attribs.bat rem complete
-rem MS-DOS's copy does not see hidden or system files: the attributes are
-rem cleared for the copy and given back right after it; clear.flg tells
-rem recover.bat to give them back should the run stop in between. Copy
-rem does not copy a file of 0 bytes either: an empty one is made empty.
-echo>SAVED\clear.flg The attributes of the start-up files are cleared.
-call clearatt.bat
-copy /y c:\msdos.sys SAVED\msdos.sys > nul
+rem The copies are made only once the notes are known whole: each
+rem keepattr.bat ends its own with "rem NAME noted", and "rem complete"
+rem comes after them.
+find "rem msdos noted" < SAVED\attribs.bat > nul
+if errorlevel 1 goto unnoted
+find "rem autoexec noted" < SAVED\attribs.bat > nul
+if errorlevel 1 goto unnoted
+find "rem config noted" < SAVED\attribs.bat > nul
+if errorlevel 1 goto unnoted
+find "rem complete" < SAVED\attribs.bat > nul
+if errorlevel 1 goto unnoted
+rem MS-DOS's copy sees no hidden or system file and copies no file of 0
+rem bytes; xcopy /h copies both, byte for byte, so the user's files keep
+rem their attributes throughout. The copies in SAVED, which xcopy makes
+rem with the attributes of the originals, are cleared to plain files.
+rem An empty file is made empty all the same.
+xcopy /h /y c:\msdos.sys SAVED\ > nul
 if exist SAVED\autoexec.no goto keptauto
 if exist SAVED\autoexec.emp goto emptauto
-copy /y c:\autoexec.bat SAVED\autoexec.bat > nul
+xcopy /h /y c:\autoexec.bat SAVED\ > nul
 goto keptauto
 :emptauto
 type nul > SAVED\autoexec.bat
 :keptauto
 if exist SAVED\config.no goto keptconf
 if exist SAVED\config.emp goto emptconf
-copy /y c:\config.sys SAVED\config.sys > nul
+xcopy /h /y c:\config.sys SAVED\ > nul
 goto keptconf
 :emptconf
 type nul > SAVED\config.sys
 :keptconf
-call SAVED\attribs.bat
-c:
-cd \temp\BiosP\utility
-del SAVED\clear.flg
+call clearatt.bat SAVED\msdos.sys
+call clearatt.bat SAVED\autoexec.bat
+call clearatt.bat SAVED\config.sys
 if not exist SAVED\msdos.sys goto unkept
 if exist SAVED\msdos.emp goto unkept
 if not exist SAVED\autoexec.no if not exist SAVED\autoexec.bat goto unkept
 if not exist SAVED\config.no if not exist SAVED\config.sys goto unkept
-find "rem complete" < SAVED\attribs.bat > nul
-if errorlevel 1 goto unkept
 echo>SAVED\saved.flg saved
 if not exist SAVED\saved.flg goto noflag
 
 rem The cycle's versions of the three files, each with the line "Bootcrest
 rem logo cycle" that marks it as the cycle's own, written last, so that it
-rem shows the file was written whole; msdos.sys, which starts MS-DOS, comes
-rem last of the three, so that a cycle that was not staged whole is never
-rem run (cycle.bat then only restores).
+rem shows the file was written whole. autoexec.bat comes first, in one copy
+rem of a version written whole beforehand: from then on every start runs
+rem cycle.bat, which restores the user's files should the staging stop
+rem before its end. msdos.sys, which starts MS-DOS, comes last, so that a
+rem cycle that was not staged whole is never run (cycle.bat then only
+rem restores). Each file's attributes are cleared just before it is written.
 rem msdos.sys: the [Paths] lines - WinDir=, WinBootDir=, UninstallDir=,
 rem HostWinBootDrv= - and the [Options] lines that disk access depends on -
 rem DblSpace=, DrvSpace=, DoubleBuffer=, LoadTop= - from the kept copy, with
 rem BootGUI=0. The start-up menu, logo and network settings of a Windows
 rem start are left out. The comment lines keep the file longer than the 1024
 rem bytes that Windows requires.
-call clearatt.bat
+echo>AUTOEXEC.CYC @echo off
+echo>>AUTOEXEC.CYC set PATH=%windir%
+echo>>AUTOEXEC.CYC set PATH=%%PATH%%;%windir%\command
+echo>>AUTOEXEC.CYC c:\temp\BiosP\utility\cycle.bat
+echo>>AUTOEXEC.CYC rem Bootcrest logo cycle
+call iscycle.bat AUTOEXEC.CYC
+if errorlevel 1 goto undo
+call clearatt.bat c:\autoexec.bat
+copy /y AUTOEXEC.CYC c:\autoexec.bat > nul
+call clearatt.bat c:\config.sys
 echo>c:\config.sys rem Bootcrest logo cycle: no drivers
-echo>c:\autoexec.bat @echo off
-echo>>c:\autoexec.bat set PATH=%windir%
-echo>>c:\autoexec.bat set PATH=%%PATH%%;%windir%\command
-echo>>c:\autoexec.bat c:\temp\BiosP\utility\cycle.bat
-echo>>c:\autoexec.bat rem Bootcrest logo cycle
+call clearatt.bat c:\msdos.sys
 echo>c:\msdos.sys [Paths]
 find "Dir=" < SAVED\msdos.sys >> c:\msdos.sys
 find "Drv=" < SAVED\msdos.sys >> c:\msdos.sys
@@ -203,9 +246,9 @@ find ";" < SAVED\msdos.sys >> c:\msdos.sys
 echo>>c:\msdos.sys ;Bootcrest logo cycle
 rem Should a file not have been written whole, the user's files are given
 rem back.
-call iscycle.bat c:\config.sys
-if errorlevel 1 goto undo
 call iscycle.bat c:\autoexec.bat
+if errorlevel 1 goto undo
+call iscycle.bat c:\config.sys
 if errorlevel 1 goto undo
 call iscycle.bat c:\msdos.sys
 if errorlevel 1 goto undo
@@ -225,6 +268,11 @@ goto report
 echo>LAST.TXT FAIL: the cycle's start-up files could not be written, nor the user's all restored; see README.
 goto report
 
+:full
+del LAST.TXT
+del prog.tmp
+echo>prog.txt FAIL: no room on drive C: for the result in c:\temp\BiosP\utility.
+goto end
 :stale
 echo>prog.txt FAIL: LAST.TXT or prog.tmp in c:\temp\BiosP\utility cannot be replaced.
 goto end
@@ -233,6 +281,9 @@ echo>LAST.TXT FAIL: not Windows 95/98, OS is Windows_NT.
 goto report
 :notw9x
 echo>LAST.TXT FAIL: not Windows 95/98, c:\msdos.sys lacks the [Options] section or the WinDir= line.
+goto report
+:nopipe
+echo>LAST.TXT FAIL: a pipe cannot run; the drive of TEMP may be full.
 goto report
 :isme
 echo>LAST.TXT FAIL: Windows ME starts no MS-DOS, so the logo cycle cannot run on it.
@@ -253,7 +304,7 @@ goto report
 echo>LAST.TXT FAIL: the files of the utility directory could not all be copied to c:\temp\BiosP\utility.
 goto report
 :noundo
-copy LAST.TXT RECOVER.TXT > nul
+copy /y LAST.TXT RECOVER.TXT > nul
 echo>LAST.TXT FAIL: the logo cycle staged before could not be undone; the recovery said:
 type RECOVER.TXT >> LAST.TXT
 goto report
@@ -262,6 +313,9 @@ echo>LAST.TXT FAIL: a start-up file is the logo cycle's own and no complete set 
 goto report
 :nodel
 echo>LAST.TXT FAIL: an earlier file in c:\temp\BiosP\utility\SAVED cannot be deleted.
+goto report
+:unnoted
+echo>LAST.TXT FAIL: the notes on the user's start-up files could not be written whole in SAVED; see README.
 goto report
 :unkept
 echo>LAST.TXT FAIL: no copy of the user's start-up files could be kept in c:\temp\BiosP\utility\SAVED.
@@ -277,9 +331,14 @@ for %%f in (*.*) do del %%f
 cd ..
 rd NEW
 :result
-copy LAST.TXT prog.tmp > nul
-if exist prog.tmp goto ready
-echo>prog.tmp FAIL: c:\temp\BiosP\utility\LAST.TXT cannot be written.
+find ": " < LAST.TXT > nul
+if not errorlevel 1 goto written
+echo>LAST.TXT FAIL: the reason could not be written; drive C: may be full.
+:written
+copy /y LAST.TXT prog.tmp > nul
+find ": " < prog.tmp > nul
+if not errorlevel 1 goto ready
+echo>prog.tmp FAIL: c:\temp\BiosP\utility\LAST.TXT cannot be copied to prog.tmp.
 :ready
 if exist prog.txt del prog.txt
 ren prog.tmp prog.txt
