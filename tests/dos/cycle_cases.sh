@@ -366,7 +366,9 @@ case_cycle_cut() {
 # The lines of recover.bat where the cycle's restore is cut: its writing lines, from the first
 # that changes a start-up file on C:, that change a start-up file or the kept set's attribs.bat or
 # marker. Those that make a start-up file empty or delete it are left out: the usual machine,
-# which these cuts start from, takes neither.
+# which these cuts start from, takes neither. So is an attrib right after one on the same files
+# with other switches: FreeDOS's attrib applies every switch of the first, so a cut after the
+# second leaves the disk as a cut after the first does.
 restore_cut_lines() {
     local lines
     lines=$(writing_lines "$1" "$2") || return 1
@@ -374,7 +376,11 @@ restore_cut_lines() {
     tr -d '\r' < "$1" | awk -v want=" $(echo $lines) " 'index(want, " " NR " ") {
         line = tolower($0)
         if (line ~ /c:\\(msdos\.sys|config\.sys|autoexec\.bat)/) restoring = 1
-        if (restoring && line ~ /c:\\(msdos\.sys|config\.sys|autoexec\.bat)|attribs\.bat|saved\.flg/ &&
+        files = ""
+        if (line ~ /attrib /) { files = line; gsub(/[+-][ahrs]|>.*|[ \t]/, "", files) }
+        again = files != "" && files == last_files
+        last_files = files
+        if (restoring && !again && line ~ /c:\\(msdos\.sys|config\.sys|autoexec\.bat)|attribs\.bat|saved\.flg/ &&
             line !~ /type +nul|del +c:\\/) print NR }'
 }
 
