@@ -172,7 +172,7 @@ bed_set_attributes() {
 # "Press any key" prompt that the screen shows, each noted in DIR/keys.txt.
 bed_press_keys() {
     local dir=$1 fd=$2 seen=0 shown
-    while sleep 0.5; do
+    while sleep 1; do
         shown=$(grep -c 'Press any key' "$dir/serial.txt" 2>/dev/null) || shown=0
         [ "$shown" -gt "$seen" ] || continue
         sleep 1

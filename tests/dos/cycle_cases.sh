@@ -16,7 +16,8 @@
 #    calls a batch file so), and no Windows program at all: the probe's helper does not run;
 #  - MSDOS.SYS means nothing to FreeDOS: a start runs AUTOEXEC.BAT whatever BootGUI says, so a start
 #    into Windows is a start that runs the user's AUTOEXEC.BAT to its end;
-#  - the flash step's pause after an error waits for a key, which the bed does not press;
+#  - the staging keeps the user's files with XCOPY /H: the bed runs FreeDOS's XCOPY, which copies
+#    them byte for byte with their attributes, as Windows 95/98's does;
 #  - FreeCOM's COPY never asks before it overwrites, not even with /-y or COPYCMD=/-Y: a copy
 #    without /y that MS-DOS 7's would stop at to ask does not stop here.
 set -uo pipefail
@@ -269,14 +270,11 @@ writing_lines() {
         }'
 }
 
-# after_power_loss DIR: the machine starts again (whatever its start-up files start), then the
-# user runs recover.bat and starts it once more. Nothing lost, the user's own start reached, the
-# flash step at most once.
+# after_power_loss DIR: the machine starts again, whatever its start-up files start, restart
+# after restart, with nothing done by hand. The user's own start is reached with nothing lost,
+# attributes included, and the flash step has run at most once.
 after_power_loss() {
     local dir=$1 runs
-    restart "$dir"
-    recover "$dir"
-    bed_delete "$dir" 'BED\STARTS.TXT'
     restart "$dir"
     user_started "$dir"
     user_files "$dir"
@@ -284,8 +282,7 @@ after_power_loss() {
     [ "$runs" -le 1 ] || fail "the flash step ran $runs times"
 }
 
-# Power loss in the staging after line N: restart (whatever the start-up files start), then
-# recover.bat by hand. Nothing lost, the flash step at most once, the user's start reached.
+# Power loss in the staging after line N, then the starts that follow, nothing done by hand.
 case_staging_cut() {
     local dir=$1 n=$2
     machine_new "$dir"
@@ -294,8 +291,8 @@ case_staging_cut() {
     after_power_loss "$dir"
 }
 
-# A staging stopped while the user's attributes were cleared for their copy, then a staging
-# again, straight away: the attributes are given back before they are kept afresh.
+# A staging stopped while it keeps the user's files, then a staging again, straight away: it
+# keeps them afresh.
 case_restage_after_cut() {
     local dir=$1 n
     n=$(tr -d '\r' < "$TREE/utility/win98Set.bat" | grep -n -m1 '^call clearatt.bat' | cut -d: -f1)
@@ -307,6 +304,28 @@ case_restage_after_cut() {
     recover "$dir"
     recovered_ok "$dir"
     user_files "$dir"
+}
+
+# What a staging of the earlier scripts left when it stopped while the attributes of the user's
+# files were cleared for their copy: its files in the work directory, SAVED\clear.flg, its
+# attribs.bat (every line for every file) and MSDOS.SYS without its attributes. A staging now
+# gives them back before it keeps the files.
+case_earlier_cleared() {
+    local dir=$1 f
+    machine_new "$dir"
+    for f in "$TREE"/utility/*; do
+        case ${f##*/} in *.exe) continue ;; esac
+        bed_copy_in "$dir" "$f" "$WORK\\${f##*/}"
+    done
+    bed_mkdir "$dir" "$WORK\SAVED"
+    printf '%s\r\n' "rem Attributes of the user's start-up files." 'attrib +r c:\msdos.sys' \
+        'attrib +s +h c:\msdos.sys' 'attrib +s c:\msdos.sys' 'attrib +h c:\msdos.sys' 'rem complete' |
+        bed_write "$dir" "$WORK\SAVED\ATTRIBS.BAT"
+    printf 'The attributes of the start-up files are cleared.\r\n' | bed_write "$dir" "$WORK\SAVED\CLEAR.FLG"
+    bed_set_attributes "$dir" MSDOS.SYS -s -h -r
+    stage "$dir"
+    staged_ok "$dir"
+    cycle_ran_once "$dir"
 }
 
 # machine_staged DIR: a machine with the user's usual files, staged (a copy of MACHINE_STAGED when
@@ -332,17 +351,13 @@ cut_recover() {
 }
 uncut_recover() { bed_copy_in "$1" "$1/recover.full" "$WORK\\RECOVER.BAT"; }
 
-# Power loss in recover.bat after line N, run by hand or by the cycle: then the next start and,
-# by hand, recover.bat in full. Nothing lost, the flash step at most once.
+# Power loss in recover.bat after line N, run by hand under Windows: then the starts that follow,
+# nothing more done by hand. (A power loss in the cycle's own restore: case_cycle_cut.)
 case_recover_cut() {
-    local dir=$1 how=$2 n=$3
+    local dir=$1 n=$2
     machine_staged "$dir"
     cut_recover "$dir" "$n"
-    if [ "$how" = hand ]; then
-        recover "$dir"
-    else
-        bed_boot "$dir"   # the cycle, whose restore stops there
-    fi
+    recover "$dir"
     uncut_recover "$dir"
     after_power_loss "$dir"
 }
@@ -500,6 +515,7 @@ dircmd                       case_dircmd
 stage-twice                  case_stage_twice
 after-failed-staging         case_after_failed
 restage-after-cut            case_restage_after_cut
+earlier-cleared              case_earlier_cleared
 refused-nt                   case_refused nt FAIL: not Windows 95/98, OS is Windows_NT.
 refused-msdos-sys            case_refused msdos-sys FAIL: not Windows 95/98, c:\msdos.sys lacks
 failing-restore              case_failing_restore
@@ -522,8 +538,7 @@ EOF
         printf 'staging-cut-%03d              case_staging_cut %s\n' "$n" "$n"
     done
     for n in $recovering; do
-        printf 'recover-hand-cut-%03d         case_recover_cut hand %s\n' "$n" "$n"
-        printf 'recover-cycle-cut-%03d        case_recover_cut cycle %s\n' "$n" "$n"
+        printf 'recover-hand-cut-%03d         case_recover_cut %s\n' "$n" "$n"
     done
     for n in $restoring; do
         printf 'cycle-cut-%03d                case_cycle_cut %s\n' "$n" "$n"
