@@ -9,7 +9,21 @@ source "$ROOT/scripts/wine32.sh"
 source "$ROOT/scripts/wine32-tests.sh"
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE32_HOST_PACKAGES[@]}" "${DOS_BED_PACKAGES[@]}" \
-    libgtest-dev libgmock-dev xvfb xauth
+    "${I586_HOST_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+
+# The two set-ups made once per machine (the runtime libraries for i586, the emulated 32-bit
+# Wine) take many minutes on a fresh machine, much of it waiting for downloads: they start now,
+# in the background, and the steps that need them wait for them (each holds a lock while it
+# works). A set-up that failed there is tried again in the foreground, where its error ends the
+# run.
+mkdir -p "$ROOT/build"
+say "Starting the once-per-machine set-ups in the background (logs: build/setup-i586.log," \
+    "build/setup-wine32.log)"
+( i586_runtime_ready ) > "$ROOT/build/setup-i586.log" 2>&1 &
+i586_setup_pid=$!
+( wine32_prepare ) > "$ROOT/build/setup-wine32.log" 2>&1 &
+wine32_setup_pid=$!
+on_exit 'kill "$i586_setup_pid" "$wine32_setup_pid" 2>/dev/null || true'
 
 say "Building the native build in build/native"
 cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -20,6 +34,22 @@ native_rc=0
 ctest --test-dir "$ROOT/build/native" --output-on-failure -j"$(nproc)" || native_rc=$?
 
 build_windows
+
+# The DOS bed runs beside the steps that follow, a qemu machine on every processor, at a lower
+# priority: it needs nothing of theirs, and takes the processor time that the builds and the
+# Wine tests leave while they wait for downloads and windows. It runs the utility directory
+# that the Windows builds install, here the 64-bit build's; the 32-bit install tree's is checked
+# to be the same below.
+say "Starting the utility scripts of the install tree under a real DOS (FreeDOS in qemu)," \
+    "beside the steps that follow; its results come at the end"
+dos_log="$ROOT/build/dos-bed.log"
+BED_JOBS=$(nproc) setsid nice -n 10 bash "$ROOT/tests/dos/cycle_test.sh" "$ROOT/build/win/bootcrest" \
+    > "$dos_log" 2>&1 &
+dos_pid=$!
+# Should the run end early, the bed's machines end with it (they run in a process group of
+# their own).
+on_exit 'kill -- -"$dos_pid" 2>/dev/null || true'
+
 build_win32
 build_win32_tests
 
@@ -27,17 +57,10 @@ say "Checking the 32-bit executables for Windows 95/98 (header, imports, instruc
 win9x_rc=0
 ctest --test-dir "$ROOT/build/win32" --output-on-failure || win9x_rc=$?
 
-# The DOS bed runs beside the Wine tests, on half the processors: its qemu machines keep a
-# processor busy each, while the Wine tests spend much of their time waiting for windows.
-say "Starting the utility scripts of the 32-bit install tree under a real DOS (FreeDOS in qemu)," \
-    "beside the tests that follow; its results come at the end"
-dos_log="$ROOT/build/dos-bed.log"
-BED_JOBS=$(( ($(nproc) + 1) / 2 )) setsid bash "$ROOT/tests/dos/cycle_test.sh" "$ROOT/build/win32/bootcrest" \
-    > "$dos_log" 2>&1 &
-dos_pid=$!
-# Should the run end early, the bed's machines end with it (they run in a process group of
-# their own).
-on_exit 'kill -- -"$dos_pid" 2>/dev/null || true'
+say "Checking that the 32-bit install tree's utility directory is the one the DOS bed runs"
+same_utility_rc=0
+diff -r -x biosprobe.exe "$ROOT/build/win/bootcrest/utility" "$ROOT/build/win32/bootcrest/utility" ||
+    same_utility_rc=$?
 
 prefix="$ROOT/build/win/wineprefix"
 rm -rf "$prefix"
@@ -64,6 +87,7 @@ say "Waiting for the utility scripts under a real DOS"
 dos_rc=0
 wait "$dos_pid" || dos_rc=$?
 cat "$dos_log"
+[ $same_utility_rc -eq 0 ] || { echo "The 32-bit install tree's utility directory differs (above)."; dos_rc=1; }
 
 verdict() { [ "$1" -eq 0 ] && echo passed || echo FAILED; }
 say "Native tests: $(verdict $native_rc); 32-bit check for Windows 95/98: $(verdict $win9x_rc);" \

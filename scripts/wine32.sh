@@ -150,17 +150,31 @@ wine32_mount_system() {
     for dir in /proc /sys /dev /dev/pts; do wine32_bind "$dir"; done
 }
 
-# Makes the emulated 32-bit Wine ready for this run (setting it up when needed) and arranges its
-# teardown at the script's end. Needs DISPLAY for the X socket directory.
-wine32_start() {
-    ensure_packages "${WINE32_HOST_PACKAGES[@]}"
-    # One run at a time uses the chroot: a run's teardown ends every process in it.
+# wine32_lock: waits until no other run uses the chroot (a run's teardown ends every process in
+# it), then holds it until the shell ends.
+wine32_lock() {
     mkdir -p "$(dirname "$WINE32_CACHE")"
     exec {WINE32_LOCK}>"$WINE32_CACHE.lock"
     if ! flock -n "$WINE32_LOCK"; then
         say "Waiting for another run that uses $WINE32_CACHE"
         flock "$WINE32_LOCK"
     fi
+}
+
+# Sets the emulated 32-bit Wine up when it is not, and takes down what that mounted: for a
+# background shell that prepares it while a run goes on.
+wine32_prepare() {
+    ensure_packages "${WINE32_HOST_PACKAGES[@]}"
+    wine32_lock
+    on_exit wine32_teardown
+    wine32_setup
+}
+
+# Makes the emulated 32-bit Wine ready for this run (setting it up when needed) and arranges its
+# teardown at the script's end. Needs DISPLAY for the X socket directory.
+wine32_start() {
+    ensure_packages "${WINE32_HOST_PACKAGES[@]}"
+    wine32_lock
     on_exit wine32_teardown
     wine32_setup
     wine32_register_binfmt
