@@ -161,8 +161,9 @@ wine32_lock() {
     fi
 }
 
-# Sets the emulated 32-bit Wine up when it is not, and takes down what that mounted: for a
-# background shell that prepares it while a run goes on.
+# Sets the emulated 32-bit Wine up when it is not, holding the chroot, and takes down what that
+# mounted when the shell ends: on its own in a background shell that prepares it while a run
+# goes on, and as the first step of wine32_start.
 wine32_prepare() {
     ensure_packages "${WINE32_HOST_PACKAGES[@]}"
     wine32_lock
@@ -173,10 +174,7 @@ wine32_prepare() {
 # Makes the emulated 32-bit Wine ready for this run (setting it up when needed) and arranges its
 # teardown at the script's end. Needs DISPLAY for the X socket directory.
 wine32_start() {
-    ensure_packages "${WINE32_HOST_PACKAGES[@]}"
-    wine32_lock
-    on_exit wine32_teardown
-    wine32_setup
+    wine32_prepare
     wine32_register_binfmt
     wine32_mount_system
     say "Binding /tmp/.X11-unix and the checkout $ROOT into the chroot"
