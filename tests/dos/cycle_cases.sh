@@ -311,12 +311,9 @@ case_restage_after_cut() {
 # attribs.bat (every line for every file) and MSDOS.SYS without its attributes. A staging now
 # gives them back before it keeps the files.
 case_earlier_cleared() {
-    local dir=$1 f
+    local dir=$1
     machine_new "$dir"
-    for f in "$TREE"/utility/*; do
-        case ${f##*/} in *.exe) continue ;; esac
-        bed_copy_in "$dir" "$f" "$WORK\\${f##*/}"
-    done
+    copy_utility "$dir" "$WORK"
     bed_mkdir "$dir" "$WORK\SAVED"
     printf '%s\r\n' "rem Attributes of the user's start-up files." 'attrib +r c:\msdos.sys' \
         'attrib +s +h c:\msdos.sys' 'attrib +s c:\msdos.sys' 'attrib +h c:\msdos.sys' 'rem complete' |

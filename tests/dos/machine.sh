@@ -32,6 +32,16 @@ write_originals() {
     : > "$dir/EMPTY"
 }
 
+# copy_utility DIR DOSDIR: the files of the install tree's utility directory into DOSDIR on DIR's
+# drive C:, but its Windows programs, which are nothing for DOS.
+copy_utility() {
+    local f
+    for f in "$TREE"/utility/*; do
+        case ${f##*/} in *.exe) continue ;; esac
+        bed_copy_in "$1" "$f" "$2\\${f##*/}"
+    done
+}
+
 # machine_new DIR [FILE=VARIANT...]: a fresh bed with a Windows 98 machine on it. Each start-up
 # file is the user's original with its usual attributes (MSDOS.SYS system, hidden and read-only;
 # the others archive only) unless a VARIANT says otherwise: "absent", "empty" or attribute flags
@@ -55,11 +65,7 @@ machine_new() {
     bed_mkdir "$dir" 'PROGRA~1'
     bed_mkdir "$dir" "${INSTALL#C:\\}"
     bed_mkdir "$dir" "${INSTALL#C:\\}\\UTILITY"
-    local f
-    for f in "$TREE"/utility/*; do
-        case ${f##*/} in *.exe) continue ;; esac   # Windows programs: nothing for DOS
-        bed_copy_in "$dir" "$f" "${INSTALL#C:\\}\\UTILITY\\${f##*/}"
-    done
+    copy_utility "$dir" "${INSTALL#C:\\}\\UTILITY"
     # What the wizard leaves before staging: the chosen logo as BIOS.BMP and the work directories.
     bed_copy_in "$dir" "$TREE/utility/template.bmp" "${INSTALL#C:\\}\\UTILITY\\BIOS.BMP"
     bed_mkdir "$dir" 'TEMP'
@@ -73,7 +79,7 @@ machine_new() {
     printf '%s\n' "$IO_SYS_ENVIRONMENT" | bed_dos_text | bed_write "$dir" 'BED\START.BAT'
 
     declare -A variant=([MSDOS.SYS]='+s+h+r' [CONFIG.SYS]='' [AUTOEXEC.BAT]='')
-    local word
+    local word f
     for word in "$@"; do variant[${word%%=*}]=${word#*=}; done
     : > "$dir/orig/layout"
     for f in "${STARTUP_FILES[@]}"; do
