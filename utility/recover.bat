@@ -76,7 +76,9 @@ if not exist SAVED\config.sys goto lacking
 find "rem complete" < SAVED\attribs.bat > nul
 if errorlevel 1 goto lacking
 
-rem Each file's attributes are cleared before it is replaced. attrib takes
+rem Each file's attributes are cleared before it is replaced, here and not
+rem by clearatt.bat: when a staging undoes an earlier one, the clearatt.bat
+rem in the work directory is the earlier one's. attrib takes
 rem all switches in one command on Windows 95/98 and must, for hidden or
 rem system files; Wine's attrib applies only the last switch of each sign,
 rem so the others follow alone.
